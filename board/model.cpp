@@ -1,7 +1,5 @@
 #include "board/model.h"
 
-#include <bit>
-
 namespace tarsel {
 
 std::string TekstZbioru(ZbiorCyfr zbior) {
@@ -10,8 +8,6 @@ std::string TekstZbioru(ZbiorCyfr zbior) {
     if (zbior & Bit(d)) t.push_back(static_cast<char>('0' + d));
   return t;
 }
-
-int LiczbaCyfr(ZbiorCyfr zbior) { return std::popcount(static_cast<unsigned>(zbior)); }
 
 void WyczyscPlansze(Model& m) {
   for (auto* w : {&m.Plansza, &m.Stale, &m.Rozwiazanie, &m.Kwadrat, &m.Strefa, &m.StrefaDod,

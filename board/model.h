@@ -32,7 +32,15 @@ inline constexpr ZbiorCyfr Bit(int cyfra) { return static_cast<ZbiorCyfr>(1u << 
 
 // Digits of a set in ascending order, e.g. "1479".
 std::string TekstZbioru(ZbiorCyfr zbior);
-int LiczbaCyfr(ZbiorCyfr zbior);
+// Number of digits in a set. Plain bit arithmetic: without a popcount
+// instruction in the baseline target, std::popcount becomes a library call.
+constexpr int LiczbaCyfr(ZbiorCyfr zbior) {
+  unsigned v = zbior;
+  v = v - ((v >> 1) & 0x5555u);
+  v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+  v = (v + (v >> 4)) & 0x0F0Fu;
+  return static_cast<int>((v + (v >> 8)) & 0x1Fu);
+}
 
 struct Pole {
   int x = 0;

@@ -1,5 +1,6 @@
 #include "board/solver.h"
 
+#include <array>
 #include <bit>
 
 #include "board/kody.h"
@@ -19,7 +20,7 @@ int CyfraNaPozycji(ZbiorCyfr zbior, int k) {
 // 1-based position of a digit in the ascending digits of a set, 0 if absent.
 int PozycjaCyfry(ZbiorCyfr zbior, int cyfra) {
   if (cyfra < 1 || cyfra > 9 || !(zbior & Bit(cyfra))) return 0;
-  return std::popcount(static_cast<unsigned>(zbior & (Bit(cyfra) - 1)));
+  return LiczbaCyfr(static_cast<ZbiorCyfr>(zbior & (Bit(cyfra) - 1))) + 1;
 }
 
 // Decimal digits of a code, most significant first.
@@ -35,18 +36,15 @@ int CyfryOdNajstarszej(int kod, int (&cyfry)[10]) {
   return n;
 }
 
-std::uint16_t CyfryLiczby(long long n) {
-  std::uint16_t c = 0;
-  for (; n != 0; n /= 10) c |= static_cast<std::uint16_t>(1u << (n % 10));
-  return c;
-}
-
 }  // namespace
 
 std::string TekstWpisu(const WpisSciezki& w) {
   if (w.typ == WpisSciezki::Typ::Znacznik) return "---try---";
   std::string t = std::to_string(w.cyfra) + "(" + std::to_string(w.x) + "," + std::to_string(w.y) + ")";
-  if (w.typ == WpisSciezki::Typ::Proba) t += " " + TekstZbioru(w.kandydaci);
+  if (w.typ == WpisSciezki::Typ::Proba) {
+    t += ' ';
+    t += TekstZbioru(w.kandydaci);
+  }
   return t;
 }
 
@@ -59,35 +57,36 @@ void Solver::Znaleziono(int cyfra, int x, int y) {
 
 void Solver::SkanujSasiadow() {
   struktura_.Aktualizuj(m_);
-  const int grup = struktura_.LiczbaGrup();
-  raz_.assign(grup, 0);
-  dwaRazy_.assign(grup, 0);
+  std::array<ZbiorCyfr, Bok * Bok> cyfra;  // the digit of every cell, as a set
+  for (int x = 0, p = 0; x < Bok; ++x)
+    for (int y = 0; y < Bok; ++y, ++p) cyfra[p] = m_.Rozwiazanie[x][y] != 0 ? Bit(m_.Rozwiazanie[x][y]) : 0;
 
-  for (int x = 0; x < Bok; ++x)
-    for (int y = 0; y < Bok; ++y) {
-      const int c = m_.Rozwiazanie[x][y];
-      if (c == 0) continue;
-      const ZbiorCyfr b = Bit(c);
-      const int p = Struktura::Indeks(x, y);
-      for (auto g = struktura_.GrupyPoczatek(p); g != struktura_.GrupyKoniec(p); ++g) {
-        dwaRazy_[*g] |= raz_[*g] & b;
-        raz_[*g] |= b;
-      }
+  // Per group: the digits held once or more in the low half, twice or more
+  // in the high half.
+  const int grup = struktura_.LiczbaGrup();
+  widziane_.resize(grup);
+  for (int g = 0; g < grup; ++g) {
+    std::uint32_t raz = 0;
+    std::uint32_t dwaRazy = 0;
+    for (auto c = struktura_.CzlonkowiePoczatek(g); c != struktura_.CzlonkowieKoniec(g); ++c) {
+      dwaRazy |= raz & cyfra[*c];
+      raz |= cyfra[*c];
     }
+    widziane_[g] = raz | dwaRazy << 16;
+  }
 
   JestKonflikt = false;
-  for (int x = 0; x < Bok; ++x)
-    for (int y = 0; y < Bok; ++y) {
-      const int c = m_.Rozwiazanie[x][y];
-      const ZbiorCyfr b = c != 0 ? Bit(c) : 0;
-      ZbiorCyfr zajete = 0;
-      bool konflikt = false;
-      const int p = Struktura::Indeks(x, y);
+  for (int x = 0, p = 0; x < Bok; ++x)
+    for (int y = 0; y < Bok; ++y, ++p) {
+      std::uint32_t raz = 0;
+      std::uint32_t dwaRazy = 0;
       for (auto g = struktura_.GrupyPoczatek(p); g != struktura_.GrupyKoniec(p); ++g) {
-        zajete |= static_cast<ZbiorCyfr>((raz_[*g] & ~b) | dwaRazy_[*g]);
-        konflikt |= (dwaRazy_[*g] & b) != 0;
+        raz |= widziane_[*g];
+        dwaRazy |= widziane_[*g] >> 16;
       }
-      m_.Zajete[x][y] = zajete;
+      // A peer's digit, or the cell's own digit held by a peer as well.
+      m_.Zajete[x][y] = static_cast<ZbiorCyfr>((raz & 0xFFFFu & ~cyfra[p]) | dwaRazy);
+      const bool konflikt = (dwaRazy & cyfra[p]) != 0;
       m_.Konflikty[x][y] = konflikt ? 1 : 0;
       JestKonflikt |= konflikt;
     }
@@ -178,27 +177,27 @@ void Solver::UkrytyWBloku() {
 }
 
 bool Solver::UkrytyWLinii(bool kolumna, int linia) {
-  auto kw = [&](int i) { return kolumna ? m_.Kwadrat[linia][i] : m_.Kwadrat[i][linia]; };
+  auto pole = [&](int i) { return kolumna ? Struktura::Indeks(linia, i) : Struktura::Indeks(i, linia); };
   auto kand = [&](int i) { return kolumna ? m_.Kandydaci[linia][i] : m_.Kandydaci[i][linia]; };
-  long long zrobione = 0;
+  // The grids already handled in this line, as a set of digits: the digits
+  // of the number that appends each handled grid's digit.
+  std::uint16_t zrobione = 0;
   for (int j = 0; j < Bok; ++j) {
-    if (kw(j) == 0) continue;
+    if ((struktura_.CyfryKwadratu(pole(j)) & ~zrobione) == 0) continue;  // dead, or all its grids done
     int cyfry[10];
-    const int n = CyfryOdNajstarszej(kw(j), cyfry);
-    const std::uint16_t juz = CyfryLiczby(zrobione);
-    int g = -1;
+    const int n = CyfryOdNajstarszej(kolumna ? m_.Kwadrat[linia][j] : m_.Kwadrat[j][linia], cyfry);
+    int g = 0;
     for (int i = 0; i < n; ++i)
-      if (!(juz & (1u << cyfry[i]))) {
+      if (!(zrobione & (1u << cyfry[i]))) {
         g = cyfry[i];
         break;
       }
-    if (g < 0) continue;
     // A grid digit 0 is a code without digits: it shares with nothing.
     const std::uint16_t grupa = CyfryKodu(g);
     StatusSzukania = Status::Pusty;
     ZbiorCyfr raz = 0, wiecej = 0;
     for (int i = 0; i < Bok; ++i)
-      if (CyfryKodu(kw(i)) & grupa) {
+      if (struktura_.CyfryKwadratu(pole(i)) & grupa) {
         wiecej |= raz & kand(i);
         raz |= kand(i);
       }
@@ -206,17 +205,18 @@ bool Solver::UkrytyWLinii(bool kolumna, int linia) {
     if (jedyne != 0) {
       const int d = std::countr_zero(static_cast<unsigned>(jedyne));
       for (int i = 0; i < Bok; ++i)
-        if ((CyfryKodu(kw(i)) & grupa) && (kand(i) & Bit(d))) {
+        if ((struktura_.CyfryKwadratu(pole(i)) & grupa) && (kand(i) & Bit(d))) {
           Znaleziono(d, kolumna ? linia : i, kolumna ? i : linia);
           return true;
         }
     }
-    zrobione = zrobione * 10 + g;
+    zrobione = static_cast<std::uint16_t>(zrobione | (1u << g));
   }
   return false;
 }
 
 void Solver::UkrytyWLinii() {
+  struktura_.Aktualizuj(m_);
   for (int x = 0; x < Bok; ++x)
     if (UkrytyWLinii(true, x)) return;
   for (int y = 0; y < Bok; ++y)
@@ -232,23 +232,33 @@ bool Solver::KrokLogiczny() {
   StatusSzukania = Status::Pusty;
   LiczKandydatow(true);
   if (StatusSzukania == Status::Error) return false;
+  // Each technique works on a fresh candidate pass. A pass over a board
+  // that nothing changed since the last complete one would find the same
+  // again, with no single and no contradiction (or the technique before
+  // would have placed): it runs only after a placement.
   bool postep = false;
+  bool zmiana = false;
   PojedynczyKandydat();
   if (StatusSzukania == Status::Unique) {
     Wstaw();
-    postep = true;
+    postep = zmiana = true;
   }
   if (Rodzaj != Gwiazda) {
-    LiczKandydatow(true);
-    if (StatusSzukania == Status::Error) return postep;
+    if (zmiana) {
+      LiczKandydatow(true);
+      if (StatusSzukania == Status::Error) return postep;
+      zmiana = false;
+    }
     UkrytyWBloku();
     if (StatusSzukania == Status::Unique) {
       Wstaw();
-      postep = true;
+      postep = zmiana = true;
     }
   }
-  LiczKandydatow(true);
-  if (StatusSzukania == Status::Error) return postep;
+  if (zmiana) {
+    LiczKandydatow(true);
+    if (StatusSzukania == Status::Error) return postep;
+  }
   UkrytyWLinii();
   if (StatusSzukania == Status::Unique) {
     Wstaw();

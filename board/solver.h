@@ -95,7 +95,7 @@ class Solver {
 
   Model& m_;
   Struktura struktura_;
-  std::vector<ZbiorCyfr> raz_, dwaRazy_;  // digits seen once / twice per group
+  std::vector<std::uint32_t> widziane_;  // digits seen once / twice per group
 };
 
 }  // namespace tarsel

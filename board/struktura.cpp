@@ -27,11 +27,13 @@ void Struktura::Zbuduj(const Model& m) {
 
   grupy_.clear();
   od_.assign(Bok * Bok + 1, 0);
+  cyfryKwadratu_.assign(Bok * Bok, 0);
   for (int x = 0; x < Bok; ++x)
     for (int y = 0; y < Bok; ++y) {
       const int p = Indeks(x, y);
       od_[p] = static_cast<int>(grupy_.size());
       const auto kw = CyfryKodu(m.Kwadrat[x][y]);
+      cyfryKwadratu_[p] = kw;
       const auto st = CyfryKodu(m.Strefa[x][y]);
       const auto sd = CyfryKodu(m.StrefaDod[x][y]);
       for (int g = 0; g <= 9; ++g) {
@@ -44,7 +46,17 @@ void Struktura::Zbuduj(const Model& m) {
       }
     }
   od_[Bok * Bok] = static_cast<int>(grupy_.size());
+
   liczbaGrup_ = static_cast<int>(ids.size());
+
+  // The same membership read by group.
+  odGrupy_.assign(liczbaGrup_ + 1, 0);
+  for (auto g : grupy_) ++odGrupy_[g + 1];
+  for (int g = 0; g < liczbaGrup_; ++g) odGrupy_[g + 1] += odGrupy_[g];
+  czlonkowie_.assign(grupy_.size(), 0);
+  std::vector<int> wolne(odGrupy_.begin(), odGrupy_.end() - 1);
+  for (int p = 0; p < Bok * Bok; ++p)
+    for (int i = od_[p]; i < od_[p + 1]; ++i) czlonkowie_[wolne[grupy_[i]]++] = static_cast<std::uint16_t>(p);
 
   linia_.assign(Bok * Bok, {});
   for (int x = 0; x < Bok; ++x)

@@ -28,8 +28,15 @@ class Struktura {
   const std::uint16_t* GrupyKoniec(int pole) const { return grupy_.data() + od_[pole + 1]; }
   int LiczbaGrup() const { return liczbaGrup_; }
 
+  // Cells of a group, in board order.
+  const std::uint16_t* CzlonkowiePoczatek(int grupa) const { return czlonkowie_.data() + odGrupy_[grupa]; }
+  const std::uint16_t* CzlonkowieKoniec(int grupa) const { return czlonkowie_.data() + odGrupy_[grupa + 1]; }
+
   // Other cells sharing a column or a row within a common grid.
   const std::vector<std::uint16_t>& SasiedziWLinii(int pole) const { return linia_[pole]; }
+
+  // Digits of the cell's Kwadrat code as a bit set over 0..9 (CyfryKodu).
+  std::uint16_t CyfryKwadratu(int pole) const { return cyfryKwadratu_[pole]; }
 
  private:
   void Zbuduj(const Model& m);
@@ -40,6 +47,9 @@ class Struktura {
   std::vector<std::uint16_t> grupy_;  // group ids of every cell, cell after cell
   std::vector<int> od_;               // start of each cell's ids in grupy_
   std::vector<std::vector<std::uint16_t>> linia_;
+  std::vector<std::uint16_t> cyfryKwadratu_;
+  std::vector<std::uint16_t> czlonkowie_;  // cells of every group, group after group
+  std::vector<int> odGrupy_;               // start of each group's cells in czlonkowie_
 };
 
 }  // namespace tarsel

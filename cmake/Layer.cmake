@@ -1,13 +1,14 @@
-# One static library per layer. A layer's headers are reachable as
-# "<layer>/<file>.h" only by targets that link the layer: each layer gets an
-# include root of its own that holds nothing but a link to its folder.
-function(tarsel_layer target folder)
+# One static library per folder. A library's headers are reachable as
+# "<name>/<file>.h" only by targets that link it: each library gets an include
+# root of its own that holds nothing but a link named <name> to its folder.
+# Called from the library's own folder.
+function(tarsel_layer target name)
   cmake_parse_arguments(L "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${target} STATIC ${L_SOURCES})
-  set(root "${CMAKE_BINARY_DIR}/include_roots/${folder}")
-  if(NOT EXISTS "${root}/${folder}")
+  set(root "${CMAKE_BINARY_DIR}/include_roots/${name}")
+  if(NOT EXISTS "${root}/${name}")
     file(MAKE_DIRECTORY "${root}")
-    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${folder}" "${root}/${folder}" SYMBOLIC COPY_ON_ERROR)
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${name}" SYMBOLIC COPY_ON_ERROR)
   endif()
   target_include_directories(${target} PUBLIC "${root}")
   target_link_libraries(${target} PUBLIC ${L_LINKS})

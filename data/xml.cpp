@@ -1,1 +1,93 @@
 #include "data/xml.h"
+
+#include <system_error>
+
+#include "data/liczby.h"
+#include "data/wiersz.h"
+
+namespace tarsel {
+
+namespace fs = std::filesystem;
+
+StatusOtwarcia OtworzPlikXml(const fs::path& folder, const std::string& nazwa,
+                             DokumentXml& dokument) {
+  pugi::xml_document& drzewo = dokument.Drzewo();
+  drzewo.reset();
+  const fs::path sciezka = folder / nazwa;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec) || !fs::is_regular_file(sciezka, ec)) return BrakPliku;
+  const pugi::xml_parse_result wynik = drzewo.load_file(sciezka.c_str());
+  if (wynik) return Otwarty;
+  drzewo.reset();
+  // load_file reports a file it cannot open as not found.
+  return wynik.status == pugi::status_file_not_found ? BrakPliku : UszkodzonyPlik;
+}
+
+pugi::xml_node PierwszyPotomek(pugi::xml_node e, std::string_view t) {
+  return e.find_node([t](pugi::xml_node n) {
+    return n.type() == pugi::node_element && std::string_view(n.name()) == t;
+  });
+}
+
+namespace {
+
+void DopiszTekst(pugi::xml_node e, std::string& tekst) {
+  for (pugi::xml_node n : e.children()) {
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
+      tekst += n.value();
+    else if (n.type() == pugi::node_element)
+      DopiszTekst(n, tekst);
+  }
+}
+
+}  // namespace
+
+std::string CzytajTekst(pugi::xml_node e, std::string_view t) {
+  std::string tekst;
+  DopiszTekst(PierwszyPotomek(e, t), tekst);
+  return tekst;
+}
+
+int CzytajLiczbe(pugi::xml_node e, std::string_view t, int d) {
+  const std::string tekst = CzytajTekst(e, t);
+  return tekst.empty() ? d : CzytajCalkowita(tekst);
+}
+
+bool CzytajLogiczna(pugi::xml_node e, std::string_view t, bool d) {
+  return CzytajLiczbe(e, t, d ? 1 : 0) != 0;
+}
+
+pugi::xml_node ZapewnijElement(pugi::xml_node e, std::string_view t) {
+  pugi::xml_node potomek = PierwszyPotomek(e, t);
+  if (!potomek) potomek = e.append_child(std::string(t).c_str());
+  if (!potomek) throw BladDanych("Nie można utworzyć elementu " + std::string(t) + ".");
+  return potomek;
+}
+
+void ZapiszTekst(pugi::xml_node e, std::string_view t, std::string_view s) {
+  pugi::xml_node potomek = ZapewnijElement(e, t);
+  potomek.remove_children();
+  if (!s.empty()) potomek.append_child(pugi::node_pcdata).set_value(s.data(), s.size());
+}
+
+void ZapiszLiczbe(pugi::xml_node e, std::string_view t, int n) {
+  ZapiszTekst(e, t, TekstCalkowitej(n));
+}
+
+void ZapiszLogiczna(pugi::xml_node e, std::string_view t, bool b) { ZapiszTekst(e, t, b ? "1" : "0"); }
+
+std::string CzytajWiersz(pugi::xml_node e, int x) { return CzytajTekst(e, NazwaWiersza(x)); }
+
+void ZapiszWiersz(pugi::xml_node e, int x, std::string_view s) { ZapiszTekst(e, NazwaWiersza(x), s); }
+
+pugi::xpath_node_set WybierzWezly(pugi::xml_node kontekst, const std::string& zapytanie) {
+  try {
+    pugi::xpath_node_set wezly = kontekst.select_nodes(zapytanie.c_str());
+    wezly.sort();
+    return wezly;
+  } catch (const pugi::xpath_exception& blad) {
+    throw BladDanych("Błędne zapytanie XPath \"" + zapytanie + "\": " + blad.what());
+  }
+}
+
+}  // namespace tarsel

@@ -1,0 +1,24 @@
+#include "data/liczby.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "data/blad.h"
+
+namespace tarsel {
+
+int CzytajCalkowita(std::string_view tekst) {
+  // from_chars takes exactly the form above: '-' but no '+', no spaces.
+  int wynik = 0;
+  const char* koniec = tekst.data() + tekst.size();
+  const auto [p, ec] = std::from_chars(tekst.data(), koniec, wynik);
+  if (ec == std::errc() && p == koniec) return wynik;
+  const std::string cytat = "'" + std::string(tekst) + "'";
+  if (ec == std::errc::result_out_of_range && p == koniec)
+    throw BladDanych(cytat + " przekracza zakres liczby całkowitej.");
+  throw BladDanych(cytat + " nie jest poprawną liczbą całkowitą.");
+}
+
+std::string TekstCalkowitej(int n) { return std::to_string(n); }
+
+}  // namespace tarsel
