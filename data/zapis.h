@@ -1,0 +1,25 @@
+// Writing data files whole and atomically, and keeping damaged ones.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "data/dokument.h"
+
+namespace tarsel {
+
+// Writes tresc to plik through a temporary file in the same folder that is
+// flushed and renamed over plik: a crash leaves the old or the new file,
+// never a part of one. Throws BladDanych when the file cannot be written.
+void ZapiszAtomowo(const std::filesystem::path& plik, std::string_view tresc);
+
+// Serialises the whole document and writes it with ZapiszAtomowo.
+void ZapiszDokument(const DokumentXml& dokument, const std::filesystem::path& plik);
+
+// Moves a damaged data file aside under a name that keeps it,
+// e.g. dane.xml.damaged-20261214-153000 (a number is added when that name
+// is taken). Returns the new path; an empty path when plik does not exist.
+// Throws BladDanych when it cannot be moved.
+std::filesystem::path OdlozUszkodzony(const std::filesystem::path& plik);
+
+}  // namespace tarsel
