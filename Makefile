@@ -3,6 +3,7 @@
 
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
 .PHONY: all deps build run test bench fuzz clean
 
@@ -30,6 +31,19 @@ bench: deps
 	@for b in build-bench/bench/bench_*; do \
 	  echo "== $$b"; \
 	  $$b --benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 || exit 1; \
+	done
+
+# Every fuzz program of fuzz/ for FUZZ_SECONDS, built with clang, on a copy of
+# its seed corpus (build-fuzz/corpus/<name>, which keeps what it finds) and
+# with the dictionary of element names; a crash is kept in build-fuzz/artifacts.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARSEL_FUZZ=ON -DTARSEL_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build build-fuzz -j $(JOBS) --target fuzzery
+	@for f in build-fuzz/fuzz/fuzz_*; do \
+	  name=$${f##*/fuzz_}; corpus=build-fuzz/corpus/$$name; artifacts=build-fuzz/artifacts/$$name; \
+	  mkdir -p $$corpus $$artifacts; cp fuzz/corpus/$$name/* $$corpus/; \
+	  echo "== $$f, $(FUZZ_SECONDS) s"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/xml.dict -artifact_prefix=$$artifacts/ $$corpus || exit 1; \
 	done
 
 clean:

@@ -56,6 +56,11 @@ StatusOtwarcia PlikPlansz::OtworzPlikPlansz(const std::filesystem::path& folderP
   return status;
 }
 
+StatusOtwarcia PlikPlansz::WczytajTekstPlansz(std::string_view tresc) {
+  wybrane_ = pugi::xpath_node_set();
+  return WczytajTekstXml(tresc, dokument_);
+}
+
 void PlikPlansz::WybierzPlansze(bool latwy, bool sredni, bool trudny) {
   wybrane_ = pugi::xpath_node_set();
   const std::string zapytanie = ZapytanieTrudnosci(latwy, sredni, trudny);

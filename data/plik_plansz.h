@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -23,6 +24,10 @@ class PlikPlansz {
   // the previous selection is dropped.
   StatusOtwarcia OtworzPlikPlansz(const std::filesystem::path& folderProgramu,
                                   const std::string& nazwa, Rozmowa& rozmowa);
+
+  // Takes the board file's content from memory, without a message; the
+  // previous selection is dropped.
+  StatusOtwarcia WczytajTekstPlansz(std::string_view tresc);
 
   // Selects the boards of the chosen difficulties, in file order; nothing
   // while the document is empty. With no difficulty chosen the query text is

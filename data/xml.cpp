@@ -23,6 +23,13 @@ StatusOtwarcia OtworzPlikXml(const fs::path& folder, const std::string& nazwa,
   return wynik.status == pugi::status_file_not_found ? BrakPliku : UszkodzonyPlik;
 }
 
+StatusOtwarcia WczytajTekstXml(std::string_view tresc, DokumentXml& dokument) {
+  pugi::xml_document& drzewo = dokument.Drzewo();
+  if (drzewo.load_buffer(tresc.data(), tresc.size())) return Otwarty;
+  drzewo.reset();
+  return UszkodzonyPlik;
+}
+
 pugi::xml_node PierwszyPotomek(pugi::xml_node e, std::string_view t) {
   return e.find_node([t](pugi::xml_node n) {
     return n.type() == pugi::node_element && std::string_view(n.name()) == t;

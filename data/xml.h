@@ -32,6 +32,10 @@ enum StatusOtwarcia : int {
 StatusOtwarcia OtworzPlikXml(const std::filesystem::path& folder, const std::string& nazwa,
                              DokumentXml& dokument);
 
+// Replaces the document with the XML text tresc: Otwarty, or UszkodzonyPlik
+// with the document left empty.
+StatusOtwarcia WczytajTekstXml(std::string_view tresc, DokumentXml& dokument);
+
 // The first descendant of e named t, or a null node.
 pugi::xml_node PierwszyPotomek(pugi::xml_node e, std::string_view t);
 

@@ -26,10 +26,14 @@ void ZapiszAtomowo(const std::filesystem::path& plik, std::string_view tresc) {
     throw BladDanych("Nie można zapisać pliku " + plik.string() + ": " + f.errorString().toStdString());
 }
 
-void ZapiszDokument(const DokumentXml& dokument, const std::filesystem::path& plik) {
+std::string TekstDokumentu(const DokumentXml& dokument) {
   std::ostringstream tresc;
   dokument.Drzewo().save(tresc, "", pugi::format_raw, pugi::encoding_utf8);
-  ZapiszAtomowo(plik, tresc.str());
+  return tresc.str();
+}
+
+void ZapiszDokument(const DokumentXml& dokument, const std::filesystem::path& plik) {
+  ZapiszAtomowo(plik, TekstDokumentu(dokument));
 }
 
 std::filesystem::path OdlozUszkodzony(const std::filesystem::path& plik) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "data/dokument.h"
@@ -12,6 +13,9 @@ namespace tarsel {
 // flushed and renamed over plik: a crash leaves the old or the new file,
 // never a part of one. Throws BladDanych when the file cannot be written.
 void ZapiszAtomowo(const std::filesystem::path& plik, std::string_view tresc);
+
+// The whole document as it is written to its file (UTF-8, no indentation).
+std::string TekstDokumentu(const DokumentXml& dokument);
 
 // Serialises the whole document and writes it with ZapiszAtomowo.
 void ZapiszDokument(const DokumentXml& dokument, const std::filesystem::path& plik);

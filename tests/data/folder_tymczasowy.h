@@ -1,5 +1,5 @@
-// A fresh folder under the system temp folder, removed with its contents
-// when the object goes.
+// A fresh folder under the system temp folder (or another one), removed with
+// its contents when the object goes.
 #pragma once
 
 #include <stdlib.h>
@@ -12,8 +12,8 @@
 
 class FolderTymczasowy {
  public:
-  FolderTymczasowy() {
-    std::string wzor = (std::filesystem::temp_directory_path() / "tarsel-XXXXXX").string();
+  explicit FolderTymczasowy(const std::filesystem::path& baza = std::filesystem::temp_directory_path()) {
+    std::string wzor = (baza / "tarsel-XXXXXX").string();
     if (mkdtemp(wzor.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     sciezka_ = wzor;
   }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -313,6 +316,28 @@ TEST_F(PlikPlanszTest, KomunikatyOtwarcia) {
     OczekujOdmowy(0, "Plik plansz nie jest wczytany.");
   }
   EXPECT_TRUE(rozmowa.pytania.empty());
+}
+
+TEST_F(PlikPlanszTest, TrescZPamieciJakZPliku) {
+  std::ifstream f(std::filesystem::path(TARSEL_FIXTURES) / "Plansza" / Pliki9x9, std::ios::binary);
+  const std::string tresc{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  Otworz(Pliki9x9, true, true, true);
+  const Model zPliku = Wczytana(3);
+
+  ASSERT_EQ(plik.WczytajTekstPlansz(tresc), Otwarty);
+  EXPECT_EQ(plik.LiczbaPlansz(), 0);
+  plik.WybierzPlansze(true, true, true);
+  EXPECT_EQ(NumeryWybranych(), (std::vector<int>{101, 102, 103, 104}));
+  OczekujTegoSamego(Wczytana(3), zPliku);
+
+  for (const char* zla : {"", "PLANSZA 1", "<PLANSZE><SUDOKU><DANE>"}) {
+    SCOPED_TRACE(zla);
+    Otworz(Pliki9x9, true, true, true);
+    EXPECT_EQ(plik.WczytajTekstPlansz(zla), UszkodzonyPlik);
+    EXPECT_TRUE(plik.Dokument().Pusty());
+    EXPECT_EQ(plik.LiczbaPlansz(), 0);
+  }
+  EXPECT_TRUE(rozmowa.komunikaty.empty());
 }
 
 TEST_F(PlikPlanszTest, BezOtwartegoPlikuNieWczytuje) {

@@ -120,6 +120,125 @@ TEST(Ksztalty, KodyWybranychPol) {
   }
 }
 
+// The printed sheet's shading of the 9 x 9 variants, row y, character x:
+// shaded cells are the extra regions, STAR adds its middle row and column.
+struct Cieniowanie {
+  int rodzaj;
+  const char* wiersze[9];
+};
+
+const Cieniowanie Cieniowania[] = {
+    {2, {"S.......S", ".S.....S.", "..S...S..", "...S.S...", "....S....", "...S.S...", "..S...S..", ".S.....S.", "S.......S"}},
+    {3, {".........", "....S....", "..S...S..", ".........", ".S..S..S.", ".........", "..S...S..", "....S....", "........."}},
+    {4, {".........", ".SSS.SSS.", ".SSS.SSS.", ".SSS.SSS.", ".........", ".SSS.SSS.", ".SSS.SSS.", ".SSS.SSS.", "........."}},
+    {5, {".SL.SL.SL", "MD.MD.MD.", "SMDSMDSMD", ".SL.SL.SL", "MD.MD.MD.", "SMDSMDSMD", ".SL.SL.SL", "MD.MD.MD.", "SMDSMDSMD"}},
+    {6, {"S...L...S", ".S..L..S.", "..S.L.S..", "...SLS...", "LLLLSLLLL", "...SLS...", "..S.L.S..", ".S..L..S.", "S...L...S"}},
+};
+
+TEST(Ksztalty, StrefyDodatkoweIKoloryZgodneZWydrukiem) {
+  for (const Cieniowanie& c : Cieniowania) {
+    Model m;
+    UstawKsztalt(m, c.rodzaj);
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) {
+        const char odcien = c.wiersze[y][x];
+        const int pudelko = (x / 3 + y / 3) % 2 + 1;
+        const int kolor = m.StrefaKolor[x][y];
+        if (c.rodzaj == 5) {
+          EXPECT_EQ(kolor, m.StrefaDod[x][y]) << "DG (" << x << "," << y << ")";
+          // Cells of one extra region print alike.
+          EXPECT_EQ(odcien, c.wiersze[y % 3][x % 3]) << "DG (" << x << "," << y << ")";
+          continue;
+        }
+        EXPECT_EQ(m.StrefaDod[x][y] != 0, odcien == 'S') << c.rodzaj << " (" << x << "," << y << ")";
+        const int oczekiwany = odcien == 'S' ? pudelko + 2 : odcien == 'L' ? pudelko + 4 : pudelko;
+        EXPECT_EQ(kolor, oczekiwany) << c.rodzaj << " (" << x << "," << y << ")";
+      }
+  }
+}
+
+TEST(Ksztalty, KoloryWZakresieObrazow) {
+  for (int rodzaj = 1; rodzaj <= 10; ++rodzaj) {
+    Model m;
+    UstawKsztalt(m, rodzaj);
+    const int najwiecej = rodzaj <= 6 ? 9 : 2;
+    std::set<int> uzyte;
+    for (int x = 0; x < Bok; ++x)
+      for (int y = 0; y < Bok; ++y)
+        if (m.Zywe(x, y)) uzyte.insert(m.StrefaKolor[x][y]);
+    EXPECT_GE(*uzyte.begin(), 1) << "kind " << rodzaj;
+    EXPECT_LE(*uzyte.rbegin(), najwiecej) << "kind " << rodzaj;
+    // Neighbouring boxes differ in colour, except in DG, whose colours are
+    // its extra regions, the same in every box.
+    Pole p;
+    while (!m.Zywe(p)) ++(p.y == Bok - 1 ? (p.y = 0, p.x) : p.y);
+    ASSERT_TRUE(m.Zywe(p.x + 3, p.y)) << "kind " << rodzaj;
+    EXPECT_EQ(m.StrefaKolor[p.x][p.y] != m.StrefaKolor[p.x + 3][p.y], rodzaj != 5) << "kind " << rodzaj;
+  }
+}
+
+// Top-left cells of the grids as the print templates place them, and the
+// cells the screen layout of each family draws.
+struct Siatki {
+  int rodzaj;
+  std::vector<Pole> rogi;
+};
+
+const Siatki SiatkiRodzajow[] = {
+    {1, {{0, 0}}},
+    {7, {{0, 0}, {6, 6}}},
+    {8, {{0, 0}, {6, 6}, {12, 12}}},
+    {9, {{0, 0}, {12, 0}, {6, 6}, {0, 12}, {12, 12}}},
+    {10, {{6, 0}, {0, 6}, {12, 6}, {6, 12}}},
+};
+
+bool WObwiedni(int rodzaj, int x, int y) {
+  const auto w = [](int v, int od) { return v >= od && v < od + 9; };
+  if (rodzaj <= 6) return w(x, 0) && w(y, 0);
+  if (rodzaj == 7) return (w(x, 0) && w(y, 0)) || (w(x, 6) && w(y, 6));
+  return true;
+}
+
+TEST(Ksztalty, SiatkiNaMiejscachWydrukuIWObwiedniUkladu) {
+  for (const Siatki& s : SiatkiRodzajow) {
+    Model m;
+    UstawKsztalt(m, s.rodzaj);
+    for (int x = 0; x < Bok; ++x)
+      for (int y = 0; y < Bok; ++y) {
+        int kod = 0;
+        for (std::size_t g = 0; g < s.rogi.size(); ++g)
+          if (x >= s.rogi[g].x && x < s.rogi[g].x + 9 && y >= s.rogi[g].y && y < s.rogi[g].y + 9)
+            kod |= 1 << (g + 1);
+        EXPECT_EQ(CyfryKodu(m.Kwadrat[x][y]), kod) << s.rodzaj << " (" << x << "," << y << ")";
+        if (m.Zywe(x, y)) {
+          EXPECT_TRUE(WObwiedni(s.rodzaj, x, y)) << s.rodzaj << " (" << x << "," << y << ")";
+        }
+      }
+  }
+}
+
+// The game's solver takes every 3 x 3 block at multiples of 3 that holds a
+// live cell for a region of one grid code.
+TEST(Ksztalty, BlokiTrzyNaTrzySaStrefami) {
+  for (int rodzaj = 1; rodzaj <= 10; ++rodzaj) {
+    Model m;
+    UstawKsztalt(m, rodzaj);
+    for (int x0 = 0; x0 < Bok; x0 += 3)
+      for (int y0 = 0; y0 < Bok; y0 += 3) {
+        bool zywy = false;
+        for (int x = x0; x < x0 + 3; ++x)
+          for (int y = y0; y < y0 + 3; ++y) zywy |= m.Zywe(x, y);
+        if (!zywy) continue;
+        EXPECT_TRUE(m.Zywe(x0, y0)) << rodzaj << " (" << x0 << "," << y0 << ")";
+        for (int x = x0; x < x0 + 3; ++x)
+          for (int y = y0; y < y0 + 3; ++y) {
+            EXPECT_EQ(m.Kwadrat[x][y], m.Kwadrat[x0][y0]) << rodzaj << " (" << x << "," << y << ")";
+            EXPECT_EQ(m.Strefa[x][y], m.Strefa[x0][y0]) << rodzaj << " (" << x << "," << y << ")";
+          }
+      }
+  }
+}
+
 TEST(Ksztalty, InneRodzajeOdrzucone) {
   Model m;
   EXPECT_THROW(UstawKsztalt(m, 0), std::out_of_range);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "board/rodzaje.h"
+
 namespace tarsel {
 
 namespace {
@@ -20,7 +22,8 @@ const std::vector<Pole>& Siatki(int rodzaj) {
   return siatki[rodzaj - 7];
 }
 
-int Kolor(int x, int y) { return (x / 3 + y / 3) % 2 + 1; }
+// Boxes alternate between zones 1 and 2 like a chessboard.
+int KolorPudelka(int x, int y) { return (x / 3 + y / 3) % 2 + 1; }
 
 // Adds grid `numer` with its top-left cell at p; cells already in a grid keep
 // their region and gain the grid's digit.
@@ -31,7 +34,7 @@ void PostawSiatke(Model& m, int numer, Pole p) {
       const int y = p.y + j;
       m.Kwadrat[x][y] = m.Kwadrat[x][y] * 10 + numer;
       if (m.Strefa[x][y] == 0) m.Strefa[x][y] = j / 3 * 3 + i / 3 + 1;
-      m.StrefaKolor[x][y] = Kolor(x, y);
+      m.StrefaKolor[x][y] = KolorPudelka(x, y);
     }
 }
 
@@ -63,6 +66,15 @@ int StrefaDodatkowa(int rodzaj, int x, int y) {
   }
 }
 
+// Colour zone of a cell of kinds 1..6; see ksztalty.h.
+int KolorStandardowy(int rodzaj, int x, int y, int strefaDod) {
+  const int pudelko = KolorPudelka(x, y);
+  if (rodzaj == 5) return strefaDod;
+  if (strefaDod != 0) return pudelko + 2;
+  if (rodzaj == Gwiazda && (x == 4 || y == 4)) return pudelko + 4;
+  return pudelko;
+}
+
 }  // namespace
 
 void UstawKsztalt(Model& m, int rodzaj) {
@@ -78,7 +90,10 @@ void UstawKsztalt(Model& m, int rodzaj) {
   }
   PostawSiatke(m, 1, {0, 0});
   for (int x = 0; x < 9; ++x)
-    for (int y = 0; y < 9; ++y) m.StrefaDod[x][y] = StrefaDodatkowa(rodzaj, x, y);
+    for (int y = 0; y < 9; ++y) {
+      m.StrefaDod[x][y] = StrefaDodatkowa(rodzaj, x, y);
+      m.StrefaKolor[x][y] = KolorStandardowy(rodzaj, x, y, m.StrefaDod[x][y]);
+    }
 }
 
 }  // namespace tarsel

@@ -14,6 +14,11 @@ namespace tarsel {
 //   7..10  several grids; Kwadrat holds the numbers of the grids a cell lies
 //          in (13 for grids 1 and 3), Strefa the box number within the
 //          cell's first grid.
+// Colour zones (StrefaKolor): boxes alternate between 1 and 2 like a
+// chessboard; kinds 2, 3, 4 and 6 draw the cells of their extra regions in
+// 3 or 4 (the box's zone + 2), STAR its middle row and column, which are no
+// region, in 5 or 6 (+ 4); DG gives each of its nine extra regions its own
+// zone, 1..9; kinds 7..10 use the chessboard of zones 1 and 2 alone.
 // Throws std::out_of_range for any other kind.
 void UstawKsztalt(Model& m, int rodzaj);
 

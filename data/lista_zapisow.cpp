@@ -1,0 +1,62 @@
+#include "data/lista_zapisow.h"
+
+#include <algorithm>
+
+#include "board/rodzaje.h"
+#include "data/liczby.h"
+#include "data/zapytania.h"
+
+namespace tarsel {
+
+void PlikListyZapisow::WybierzZapisaneGry(int gracz) { Wybierz(ZapytanieZapisanychGier(gracz)); }
+
+void PlikListyZapisow::OtworzRodzaj(const Foldery& foldery, int rodzaj, int gracz) {
+  NaprawPlikListyZapisow(foldery, rodzaj,
+                         OtworzPlikListyZapisow(foldery, NazwaPlikuGry(PlikGry::Statystyki, rodzaj)));
+  WybierzZapisaneGry(gracz);
+}
+
+bool PlikListyZapisow::CzySaZapisaneGry(const Foldery& foldery, int gracz) {
+  for (int rodzaj = 1; rodzaj <= LiczbaRodzajow; ++rodzaj) {
+    OtworzRodzaj(foldery, rodzaj, gracz);
+    if (LiczbaWybranych() > 0) return true;
+  }
+  return false;
+}
+
+int PlikListyZapisow::ZbierzListeZapisow(const Foldery& foldery, int gracz, ListaZapisow& lista) {
+  WyczyscListeZapisow(lista, PozycjiListyZapisow - 1);
+  int razem = 0;
+  for (int rodzaj = 1; rodzaj <= LiczbaRodzajow; ++rodzaj) {
+    OtworzRodzaj(foldery, rodzaj, gracz);
+    WypelnijListeZapisow(*this, lista, gracz, rodzaj, razem, LiczbaWybranych() - 1);
+    razem = std::min(razem + LiczbaWybranych(), PozycjiListyZapisow);
+  }
+  return razem;
+}
+
+void WyczyscListeZapisow(ListaZapisow& lista, int ostatnia) {
+  if (ostatnia >= 0) std::fill_n(lista.begin(), std::min(ostatnia, PozycjiListyZapisow - 1) + 1, WpisZapisu{});
+}
+
+void WypelnijListeZapisow(const PlikListyZapisow& plik, ListaZapisow& lista, int gracz, int rodzaj,
+                          int pierwsza, int ostatnia) {
+  if (rodzaj < 1 || rodzaj > LiczbaRodzajow)
+    throw BladDanych("Rodzaj sudoku " + TekstCalkowitej(rodzaj) + " poza zakresem 1.." +
+                     TekstCalkowitej(LiczbaRodzajow) + ".");
+  if (pierwsza < 0 || pierwsza > PozycjiListyZapisow)
+    throw BladDanych("Pozycja " + TekstCalkowitej(pierwsza) + " poza listą zapisanych gier.");
+  const std::string plikGry = NazwaPlikuGry(PlikGry::Statystyki, rodzaj);
+  for (int c = 0; c <= ostatnia; ++c) {
+    const pugi::xml_node sudoku = SudokuNaPozycji(plik.Wybrane(), c, plikGry);
+    if (pierwsza + c >= PozycjiListyZapisow) continue;
+    const int nrPlanszy = CzytajLiczbe(sudoku, "NR_PLANSZY", 0);
+    const int trudnosc = CzytajLiczbe(sudoku, "TRUDNOSC", 0);
+    if (trudnosc < 0 || trudnosc > 2)
+      throw BladDanych("Trudność " + TekstCalkowitej(trudnosc) + " planszy " + TekstCalkowitej(nrPlanszy) +
+                       " w pliku " + plikGry + " poza zakresem 0..2.");
+    lista[static_cast<std::size_t>(pierwsza + c)] = {rodzaj, gracz, nrPlanszy, trudnosc};
+  }
+}
+
+}  // namespace tarsel

@@ -1,0 +1,42 @@
+#include "data/plik_rekordow.h"
+
+#include <algorithm>
+
+#include "data/liczby.h"
+
+namespace tarsel {
+
+std::vector<pugi::xml_node> WybierzSudoku(const DokumentXml& dokument, const std::string& zapytanie,
+                                          int najwiecej) {
+  std::vector<pugi::xml_node> wybrane;
+  if (dokument.Pusty()) return wybrane;
+  const pugi::xpath_node_set wezly = WybierzWezly(dokument.Korzen(), zapytanie);
+  const std::size_t ile = std::min(wezly.size(), static_cast<std::size_t>(std::max(najwiecej, 0)));
+  wybrane.reserve(ile);
+  for (std::size_t i = 0; i < ile; ++i) wybrane.push_back(wezly[i].node());
+  return wybrane;
+}
+
+pugi::xml_node SudokuNaPozycji(const std::vector<pugi::xml_node>& wybrane, int pozycja,
+                               const std::filesystem::path& plik) {
+  if (pozycja < 0 || pozycja >= static_cast<int>(wybrane.size()))
+    throw BladDanych("Nie ma planszy na pozycji " + TekstCalkowitej(pozycja) + " w pliku " +
+                     plik.filename().string() + " (wybranych plansz: " +
+                     TekstCalkowitej(static_cast<int>(wybrane.size())) + ").");
+  return wybrane[static_cast<std::size_t>(pozycja)];
+}
+
+pugi::xml_node RekordGracza(pugi::xml_node sudoku, int gracz) {
+  for (pugi::xml_node dziecko = sudoku.first_child().next_sibling(); dziecko; dziecko = dziecko.next_sibling())
+    if (dziecko.type() == pugi::node_element && CzytajLiczbe(dziecko, "NR_GRACZA", 0) == gracz) return dziecko;
+  return {};
+}
+
+pugi::xml_node ZapewnijRekordGracza(pugi::xml_node sudoku, int gracz) {
+  pugi::xml_node rekord = RekordGracza(sudoku, gracz);
+  if (!rekord) rekord = sudoku.append_child("GRACZ");
+  ZapiszLiczbe(rekord, "NR_GRACZA", gracz);
+  return rekord;
+}
+
+}  // namespace tarsel

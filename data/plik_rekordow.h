@@ -1,0 +1,79 @@
+// A record file of the current kind held whole in memory, with the SUDOKU
+// elements selected from it. A position is an index into that selection;
+// because the record files keep the board file's order, one position
+// addresses the same board in the board file and in both record files.
+#pragma once
+
+#include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "data/foldery.h"
+#include "data/pliki_gry.h"
+#include "data/xml.h"
+#include "data/zapis.h"
+
+namespace tarsel {
+
+// The first nodes the query selects relative to the document element, at
+// most najwiecej of them; none while the document is empty.
+std::vector<pugi::xml_node> WybierzSudoku(const DokumentXml& dokument, const std::string& zapytanie,
+                                          int najwiecej = INT_MAX);
+
+// The SUDOKU at pozycja; BladDanych when there is none.
+pugi::xml_node SudokuNaPozycji(const std::vector<pugi::xml_node>& wybrane, int pozycja,
+                               const std::filesystem::path& plik);
+
+// The player's record of a board: the first child of sudoku, from the
+// second child on, whose NR_GRACZA (0 when absent or empty) is gracz; a
+// null node when there is none.
+// A NR_GRACZA that is not an integer throws BladDanych.
+pugi::xml_node RekordGracza(pugi::xml_node sudoku, int gracz);
+
+// The player's record of a board, a new GRACZ appended as the last child of
+// sudoku when there is none; its NR_GRACZA := gracz.
+pugi::xml_node ZapewnijRekordGracza(pugi::xml_node sudoku, int gracz);
+
+template <typename D>
+class PlikRekordow {
+ public:
+  const D& Dokument() const { return dokument_; }
+  const std::vector<pugi::xml_node>& Wybrane() const { return wybrane_; }
+  int LiczbaWybranych() const { return static_cast<int>(wybrane_.size()); }
+
+ protected:
+  explicit PlikRekordow(PlikGry plik) : plik_(plik) {}
+
+  // Opens Gra/nazwa; the previous selection is dropped.
+  StatusOtwarcia Otworz(const Foldery& foldery, const std::string& nazwa) {
+    wybrane_.clear();
+    sciezka_ = FolderGry(foldery) / nazwa;
+    return OtworzPlikXml(FolderGry(foldery), nazwa, dokument_);
+  }
+
+  // NaprawPlikGry for this role's file of the kind, reopening it.
+  void Napraw(const Foldery& foldery, int rodzaj, StatusOtwarcia status) {
+    NaprawPlikGry(foldery, plik_, rodzaj, status, [&] { return Otworz(foldery, NazwaPlikuGry(plik_, rodzaj)); });
+  }
+
+  void Wybierz(const std::string& zapytanie, int najwiecej = INT_MAX) {
+    wybrane_ = WybierzSudoku(dokument_, zapytanie, najwiecej);
+  }
+
+  pugi::xml_node Sudoku(int pozycja) const { return SudokuNaPozycji(wybrane_, pozycja, sciezka_); }
+
+  // Saves the document to the file it was opened from.
+  void Zapisz() const { ZapiszDokument(dokument_, sciezka_); }
+
+  D dokument_;
+
+ private:
+  PlikGry plik_;
+  std::filesystem::path sciezka_;
+  std::vector<pugi::xml_node> wybrane_;
+};
+
+}  // namespace tarsel

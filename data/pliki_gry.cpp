@@ -1,0 +1,111 @@
+#include "data/pliki_gry.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <system_error>
+
+#include "data/liczby.h"
+#include "data/zapis.h"
+
+namespace tarsel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Removes every child of e that is not an element with one of the names,
+// scanning from the last child to the first.
+void ZostawDzieci(pugi::xml_node e, std::initializer_list<std::string_view> nazwy) {
+  for (pugi::xml_node dziecko = e.last_child(); dziecko;) {
+    const pugi::xml_node poprzednie = dziecko.previous_sibling();
+    const bool zostaje = dziecko.type() == pugi::node_element &&
+                         std::find(nazwy.begin(), nazwy.end(), std::string_view(dziecko.name())) != nazwy.end();
+    if (!zostaje) e.remove_child(dziecko);
+    dziecko = poprzednie;
+  }
+}
+
+// Calls przytnij on every SUDOKU below the document element, in document
+// order. The walk goes on from each SUDOKU after it was trimmed, so it never
+// visits a removed node.
+template <typename Przytnij>
+void PrzytnijPlansze(pugi::xml_node korzen, Przytnij przytnij) {
+  pugi::xml_node n = korzen.first_child();
+  while (n) {
+    if (n.type() == pugi::node_element && std::string_view(n.name()) == "SUDOKU") przytnij(n);
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n != korzen && !n.next_sibling()) n = n.parent();
+    n = n == korzen ? pugi::xml_node() : n.next_sibling();
+  }
+}
+
+template <typename Przytnij>
+void Wyprowadz(const Foldery& foldery, int rodzaj, PlikGry plik, Przytnij przytnij) {
+  const std::string zrodlo = "plansza" + TekstCalkowitej(rodzaj) + ".xml";
+  const std::string cel = NazwaPlikuGry(plik, rodzaj);
+  DokumentXml dokument;
+  switch (OtworzPlikXml(foldery.Programu / "Plansza", zrodlo, dokument)) {
+    case Otwarty:
+      break;
+    case BrakPliku:
+      throw BladDanych("Nie można utworzyć pliku " + cel + ": nie można znaleźć pliku PLANSZY: " + zrodlo + ".");
+    case UszkodzonyPlik:
+      throw BladDanych("Nie można utworzyć pliku " + cel + ": odczytano uszkodzony plik PLANSZY: " + zrodlo + ".");
+  }
+  PrzytnijPlansze(dokument.Korzen(), przytnij);
+  ZapiszDokument(dokument, FolderGry(foldery) / cel);
+}
+
+void UtworzFolderGry(const Foldery& foldery) {
+  std::error_code blad;
+  const fs::path folder = FolderGry(foldery);
+  if (fs::is_directory(folder, blad)) return;
+  fs::create_directory(folder, blad);
+  if (blad || !fs::is_directory(folder, blad))
+    throw BladDanych("Nie można utworzyć folderu " + folder.string() + ": " + blad.message());
+}
+
+}  // namespace
+
+fs::path FolderGry(const Foldery& foldery) { return foldery.Danych / "Gra"; }
+
+std::string NazwaPlikuGry(PlikGry plik, int rodzaj) {
+  return (plik == PlikGry::Statystyki ? "gra" : "gra_tl") + TekstCalkowitej(rodzaj) + ".xml";
+}
+
+void UtworzPlikStatystyk(const Foldery& foldery, int rodzaj) {
+  Wyprowadz(foldery, rodzaj, PlikGry::Statystyki, [](pugi::xml_node sudoku) { ZostawDzieci(sudoku, {"DANE"}); });
+}
+
+void UtworzPlikZapisow(const Foldery& foldery, int rodzaj) {
+  Wyprowadz(foldery, rodzaj, PlikGry::Zapisy, [](pugi::xml_node sudoku) {
+    ZostawDzieci(PierwszyPotomek(sudoku, "DANE"), {"NR_PLANSZY", "TRUDNOSC"});
+    ZostawDzieci(sudoku, {"DANE"});
+  });
+}
+
+void NaprawPlikGry(const Foldery& foldery, PlikGry plik, int rodzaj, StatusOtwarcia status,
+                   const std::function<StatusOtwarcia()>& otworzPonownie) {
+  const fs::path naprawiany = FolderGry(foldery) / NazwaPlikuGry(plik, rodzaj);
+  for (int runda = 0; status != Otwarty; ++runda) {
+    if (runda == RundyNaprawy)
+      throw BladDanych("Nie można naprawić pliku " + naprawiany.string() + ".");
+    UtworzFolderGry(foldery);
+    if (status == UszkodzonyPlik) OdlozUszkodzony(naprawiany);
+    std::error_code blad;
+    if (!fs::exists(naprawiany, blad)) {
+      if (plik == PlikGry::Statystyki) {
+        UtworzPlikStatystyk(foldery, rodzaj);
+        fs::remove(FolderGry(foldery) / NazwaPlikuGry(PlikGry::Zapisy, rodzaj), blad);
+      }
+      UtworzPlikZapisow(foldery, rodzaj);
+    }
+    status = otworzPonownie();
+  }
+}
+
+}  // namespace tarsel

@@ -1,0 +1,129 @@
+#include "ui/lista_obrazow.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "ui/indeksy.h"
+
+namespace tarsel {
+namespace {
+
+namespace fs = std::filesystem;
+
+QImage Obrazek(int w, int h, QRect pelne, QColor kolor) {
+  QImage o(w, h, QImage::Format_ARGB32_Premultiplied);
+  o.fill(Qt::transparent);
+  QPainter(&o).fillRect(pelne, kolor);
+  return o;
+}
+
+// The same pixels, ignoring fully transparent margins beyond either image.
+bool TeSame(const QImage& a, const QImage& b) {
+  const int w = std::max(a.width(), b.width()), h = std::max(a.height(), b.height());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const QRgb pa = a.valid(x, y) ? a.pixel(x, y) : 0;
+      const QRgb pb = b.valid(x, y) ? b.pixel(x, y) : 0;
+      if (pa != pb) return false;
+    }
+  return true;
+}
+
+class ListaObrazowTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  fs::path Plik(const char* nazwa) { return fs::path(dir.path().toStdString()) / nazwa; }
+};
+
+TEST_F(ListaObrazowTest, ZapisanaListaWracaObrazPoObrazie) {
+  const std::vector<QImage> obrazy = {
+      Obrazek(1024, 768, QRect(0, 0, 1024, 768), QColor(120, 70, 20)),
+      QImage(),
+      Obrazek(61, 61, QRect(20, 10, 15, 30), QColor(10, 200, 30, 128)),
+      Obrazek(61, 61, QRect(0, 0, 0, 0), Qt::red),
+      Obrazek(31, 31, QRect(30, 30, 1, 1), Qt::blue),
+  };
+  ListaObrazow::Zloz(obrazy).Zapisz(Plik("l.dxg"));
+  const ListaObrazow l = ListaObrazow::Wczytaj(Plik("l.dxg"));
+  ASSERT_EQ(l.Liczba(), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(TeSame(l.Obraz(i), obrazy[i])) << "image " << i;
+  EXPECT_TRUE(l[1].arkusz.isEmpty());
+  EXPECT_TRUE(l[3].arkusz.isEmpty());
+  EXPECT_EQ(l[2].przesuniecie, QPoint(20, 10));
+  EXPECT_EQ(l[2].arkusz.size(), QSize(15, 30));
+}
+
+struct Uszkodzenie {
+  const char* nazwa;
+  std::function<void(const fs::path&)> zrob;
+};
+
+void Napisz(const fs::path& p, const std::string& tresc) { std::ofstream(p, std::ios::binary) << tresc; }
+
+void PngZIndeksem(const fs::path& p, const char* indeks) {
+  QImage o(4, 4, QImage::Format_ARGB32);
+  o.fill(Qt::white);
+  if (indeks) o.setText("Indeks", indeks);
+  ASSERT_TRUE(o.save(QString::fromStdString(p.string()), "png"));
+}
+
+TEST_F(ListaObrazowTest, BrakującyLubUszkodzonyPlikToBladZNazwaPliku) {
+  const Uszkodzenie przypadki[] = {
+      {"brak", [](const fs::path&) {}},
+      {"pusty", [](const fs::path& p) { Napisz(p, ""); }},
+      {"nie_png", [](const fs::path& p) { Napisz(p, "to nie jest obraz"); }},
+      {"urwany_png",
+       [](const fs::path& p) {
+         PngZIndeksem(p, "1\n0 0 4 4 0 0\n");
+         fs::resize_file(p, fs::file_size(p) / 2);
+       }},
+      {"bez_indeksu", [](const fs::path& p) { PngZIndeksem(p, nullptr); }},
+      {"indeks_urwany", [](const fs::path& p) { PngZIndeksem(p, "3\n0 0 4 4 0 0\n"); }},
+      {"poza_arkuszem", [](const fs::path& p) { PngZIndeksem(p, "1\n2 2 4 4 0 0\n"); }},
+      {"ujemny_rozmiar", [](const fs::path& p) { PngZIndeksem(p, "1\n0 0 -1 4 0 0\n"); }},
+  };
+  for (const auto& u : przypadki) {
+    const fs::path plik = Plik(u.nazwa);
+    u.zrob(plik);
+    try {
+      ListaObrazow::Wczytaj(plik);
+      ADD_FAILURE() << u.nazwa << ": no error";
+    } catch (const BladObrazow& b) {
+      EXPECT_NE(std::string(b.what()).find(plik.string()), std::string::npos) << u.nazwa << ": " << b.what();
+    }
+  }
+}
+
+TEST_F(ListaObrazowTest, ZestawNazywaBrakujacyPlik) {
+  const fs::path folder = Plik("gra");
+  fs::create_directories(folder / "Dane");
+  const ListaObrazow jedna = ListaObrazow::Zloz({Obrazek(2, 2, QRect(0, 0, 2, 2), Qt::green)});
+  for (int n = 0; n < LiczbaList; ++n)
+    if (n != 4) jedna.Zapisz(folder / PlikListy(static_cast<Lista>(n)));
+  try {
+    ZestawObrazow::Wczytaj(folder);
+    FAIL() << "no error";
+  } catch (const BladObrazow& b) {
+    EXPECT_NE(std::string(b.what()).find((folder / "Dane" / "source5.dxg").string()), std::string::npos) << b.what();
+  }
+}
+
+// The lists the build renders into the program folder.
+TEST(WygenerowaneListy, KazdaMaTyleObrazowIleMapaIndeksow) {
+  const ZestawObrazow z = ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
+  for (int n = 0; n < LiczbaList; ++n) {
+    const Lista l = static_cast<Lista>(n);
+    EXPECT_EQ(z[l].Liczba(), LiczbaObrazow(l)) << PlikListy(l);
+  }
+}
+
+}  // namespace
+}  // namespace tarsel
+

@@ -1,0 +1,14 @@
+// Pictures of the windows: splashes, the curtain panel, the message and
+// question boxes and the players dialog, by file name.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace tarsel::art {
+
+std::vector<std::pair<QString, QImage>> Okna();
+
+}  // namespace tarsel::art

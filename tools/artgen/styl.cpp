@@ -1,0 +1,153 @@
+#include "styl.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include <QLinearGradient>
+
+#include "ui/plotno_qt.h"
+
+namespace tarsel::art {
+
+namespace {
+
+float Hash(int x, int y, int ziarno) {
+  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+                    static_cast<std::uint32_t>(ziarno) * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
+}
+
+// Smooth value noise on a lattice of unit cells.
+float Szum(float x, float y, int ziarno) {
+  const int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
+  const float fx = x - xi, fy = y - yi;
+  const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  const float a = Hash(xi, yi, ziarno), b = Hash(xi + 1, yi, ziarno);
+  const float c = Hash(xi, yi + 1, ziarno), d = Hash(xi + 1, yi + 1, ziarno);
+  return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
+}
+
+QImage Utworz(Ton ton) {
+  struct Barwy {
+    QColor jasna, ciemna;
+    int ziarno;
+  };
+  static const std::array<Barwy, 3> barwy = {{
+      {QColor(226, 178, 118), QColor(184, 124, 66), 11},
+      {QColor(176, 112, 56), QColor(128, 72, 32), 23},
+      {QColor(112, 62, 28), QColor(66, 32, 12), 37},
+  }};
+  const Barwy& b = barwy[static_cast<int>(ton)];
+  QImage o(1024, 768, QImage::Format_RGB32);
+  for (int y = 0; y < o.height(); ++y) {
+    auto* linia = reinterpret_cast<QRgb*>(o.scanLine(y));
+    for (int x = 0; x < o.width(); ++x) {
+      // Long fibres along x, bent by low-frequency noise into growth rings.
+      const float zgiecie = Szum(x * 0.004f, y * 0.02f, b.ziarno) * 6.0f + Szum(x * 0.015f, y * 0.06f, b.ziarno + 1);
+      const float pierscien = 0.5f + 0.5f * std::sin((y * 0.09f + zgiecie * 3.2f) * 3.14159f);
+      const float wlokno = Szum(x * 0.25f, y * 1.4f, b.ziarno + 2);
+      float t = 0.55f * pierscien * pierscien + 0.3f * wlokno + 0.15f * Szum(x * 0.05f, y * 0.3f, b.ziarno + 3);
+      t = std::clamp(t, 0.0f, 1.0f);
+      const auto mieszaj = [t](int j, int c) { return static_cast<int>(j + (c - j) * t); };
+      linia[x] = qRgb(mieszaj(b.jasna.red(), b.ciemna.red()), mieszaj(b.jasna.green(), b.ciemna.green()),
+                      mieszaj(b.jasna.blue(), b.ciemna.blue()));
+    }
+  }
+  return o;
+}
+
+}  // namespace
+
+const QImage& Drewno(Ton ton) {
+  static const std::array<QImage, 3> tekstury = {Utworz(Ton::Jasne), Utworz(Ton::Srednie), Utworz(Ton::Ciemne)};
+  return tekstury[static_cast<int>(ton)];
+}
+
+void Wypelnij(QPainter& p, QRect r, Ton ton, QPoint przesuniecie) {
+  const QImage& t = Drewno(ton);
+  // The texture repeats; pieces of it are laid side by side.
+  for (int y = r.top(); y <= r.bottom();) {
+    const int ty = ((y + przesuniecie.y()) % t.height() + t.height()) % t.height();
+    const int h = std::min(r.bottom() + 1 - y, t.height() - ty);
+    for (int x = r.left(); x <= r.right();) {
+      const int tx = ((x + przesuniecie.x()) % t.width() + t.width()) % t.width();
+      const int w = std::min(r.right() + 1 - x, t.width() - tx);
+      p.drawImage(QPoint(x, y), t, QRect(tx, ty, w, h));
+      x += w;
+    }
+    y += h;
+  }
+}
+
+void Faza(QPainter& p, QRect r, bool wypukla, int grubosc) {
+  const QColor swiatlo(255, 240, 210, 150), cien(30, 12, 0, 170);
+  for (int i = 0; i < grubosc; ++i) {
+    const QRect k = r.adjusted(i, i, -i, -i);
+    p.setPen(wypukla ? swiatlo : cien);
+    p.drawLine(k.topLeft(), k.topRight());
+    p.drawLine(k.topLeft(), k.bottomLeft());
+    p.setPen(wypukla ? cien : swiatlo);
+    p.drawLine(k.bottomLeft(), k.bottomRight());
+    p.drawLine(k.topRight(), k.bottomRight());
+  }
+}
+
+void Sukno(QPainter& p, QRect r) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, QColor(34, 78, 30));
+  g.setColorAt(1, QColor(22, 56, 20));
+  p.fillRect(r, g);
+  // A faint weave.
+  p.setPen(QColor(255, 255, 255, 10));
+  for (int y = r.top(); y <= r.bottom(); y += 2) p.drawLine(r.left(), y, r.right(), y);
+  Faza(p, r, false, 2);
+}
+
+QFont Czcionka(int piksele, bool gruba) {
+  QFont f(RodzinaCzcionki());
+  f.setPixelSize(piksele);
+  f.setBold(gruba);
+  return f;
+}
+
+void Napis(QPainter& p, QRect r, const QString& tekst, int piksele, QColor kolor, int wyrownanie, bool gruba) {
+  p.setFont(Czcionka(piksele, gruba));
+  const bool jasny = kolor.lightness() > 128;
+  p.setPen(jasny ? QColor(0, 0, 0, 150) : QColor(255, 235, 200, 120));
+  p.drawText(r.translated(1, 1), wyrownanie, tekst);
+  p.setPen(kolor);
+  p.drawText(r, wyrownanie, tekst);
+}
+
+void RysujPrzycisk(QPainter& p, QRect r, const QString& tekst, int piksele, Stan stan) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  Wypelnij(p, r, stan == Stan::Wylaczony ? Ton::Srednie : Ton::Jasne, QPoint(r.width() * 3, r.y() * 7));
+  if (stan == Stan::Podswietlony) p.fillRect(r, QColor(255, 230, 150, 70));
+  if (stan == Stan::Wylaczony) p.fillRect(r, QColor(60, 40, 20, 90));
+  p.setPen(Ramka);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  Faza(p, r.adjusted(1, 1, -1, -1), stan != Stan::Wylaczony, 2);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  const QColor kolor = stan == Stan::Wylaczony ? QColor(96, 60, 30) : stan == Stan::Podswietlony ? QColor(120, 10, 0) : Atrament;
+  Napis(p, r, tekst, piksele, kolor);
+  p.restore();
+}
+
+QImage Przycisk(QSize rozmiar, const QString& tekst, int piksele, Stan stan) {
+  QImage o(rozmiar, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&o);
+  RysujPrzycisk(p, o.rect(), tekst, piksele, stan);
+  return o;
+}
+
+QImage Przezroczysty(QSize rozmiar) {
+  QImage o(rozmiar, QImage::Format_ARGB32_Premultiplied);
+  o.fill(Qt::transparent);
+  return o;
+}
+
+}  // namespace tarsel::art

@@ -1,0 +1,45 @@
+// The one look of the game: wood, green cloth, bevelled buttons, one font.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+namespace tarsel::art {
+
+inline const QColor Atrament(65, 4, 0);      // text engraved into light wood
+inline const QColor Krem(237, 231, 179);     // text on cloth
+inline const QColor Linia(52, 28, 12);       // cell lines
+inline const QColor Ramka(28, 14, 6);        // box borders
+
+enum class Ton { Jasne, Srednie, Ciemne };
+
+// A 1024 x 768 wood texture of the tone; the same every call.
+const QImage& Drewno(Ton ton);
+// Fills r with wood of the tone, taken from the texture at r's place
+// shifted by przesuniecie, so that neighbouring pieces differ.
+void Wypelnij(QPainter& p, QRect r, Ton ton, QPoint przesuniecie = {});
+// A raised (wypukla) or sunken bevel of the given width inside r.
+void Faza(QPainter& p, QRect r, bool wypukla, int grubosc = 2);
+// A sunken panel of dark green cloth.
+void Sukno(QPainter& p, QRect r);
+
+QFont Czcionka(int piksele, bool gruba = true);
+// Text in r with a light or dark shadow one pixel off.
+void Napis(QPainter& p, QRect r, const QString& tekst, int piksele, QColor kolor,
+           int wyrownanie = Qt::AlignCenter, bool gruba = true);
+
+enum class Stan { Zwykly, Podswietlony, Wylaczony };
+// A bevelled wooden button with a caption.
+QImage Przycisk(QSize rozmiar, const QString& tekst, int piksele, Stan stan);
+// Draws that button into p at r.
+void RysujPrzycisk(QPainter& p, QRect r, const QString& tekst, int piksele, Stan stan);
+
+QImage Przezroczysty(QSize rozmiar);
+// A crop of an image.
+inline QImage Wytnij(const QImage& z, QRect r) { return z.copy(r); }
+
+}  // namespace tarsel::art

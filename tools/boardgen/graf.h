@@ -1,0 +1,29 @@
+// The peer graph of a shape, the boardgen's own reading of the membership
+// codes: live cells numbered in board order, the peers of each cell, and the
+// houses, the groups of nine cells that must hold every digit once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "board/model.h"
+
+namespace tarsel {
+
+using Cyfry = std::uint16_t;  // a set of digits 1..9, bit d for digit d
+inline constexpr Cyfry Dziewiec = 0x3FE;
+
+struct Graf {
+  explicit Graf(const Model& ksztalt);
+
+  int Pola() const { return static_cast<int>(pola.size()); }
+
+  std::vector<Pole> pola;                    // live cells in board order
+  Warstwa<int> numer{};                      // cell number of (x, y), -1 on a dead cell
+  std::vector<std::vector<int>> sasiedzi;    // peers, by the rule pair by pair
+  std::vector<std::array<int, 9>> domy;      // houses, cells ascending
+  std::vector<std::vector<int>> domyPola;    // houses of each cell
+};
+
+}  // namespace tarsel

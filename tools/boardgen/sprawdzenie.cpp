@@ -1,0 +1,29 @@
+#include "boardgen/sprawdzenie.h"
+
+namespace tarsel {
+
+Cyfrowka DaneZModelu(const Graf& g, const Model& m) {
+  Cyfrowka dane(g.Pola());
+  for (int c = 0; c < g.Pola(); ++c) dane[c] = static_cast<std::uint8_t>(m.Plansza[g.pola[c].x][g.pola[c].y]);
+  return dane;
+}
+
+std::string SprawdzPlansze(Generator& g, const Model& m, int trudnosc) {
+  const Model& k = g.Ksztalt();
+  if (m.Kwadrat != k.Kwadrat || m.Strefa != k.Strefa || m.StrefaDod != k.StrefaDod || m.StrefaKolor != k.StrefaKolor)
+    return "structure differs from the kind's";
+  for (int x = 0; x < Bok; ++x)
+    for (int y = 0; y < Bok; ++y)
+      if (m.Plansza[x][y] != 0 && !m.Zywe(x, y))
+        return "a given on the dead cell (" + std::to_string(x) + "," + std::to_string(y) + ")";
+  const Cyfrowka dane = DaneZModelu(g.graf(), m);
+  Cyfrowka rozwiazanie;
+  const int rozwiazan = g.dokladny().Policz(dane, 2, &rozwiazanie);
+  if (rozwiazan != 1) return std::to_string(rozwiazan) + " solutions";
+  if (!g.GraRozwiazuje(dane, rozwiazanie)) return "the game's solver does not solve it";
+  const int ocena = g.ocena().Ocen(dane).Trudnosc();
+  if (ocena != trudnosc) return "rated " + std::to_string(ocena) + ", filed as " + std::to_string(trudnosc);
+  return {};
+}
+
+}  // namespace tarsel

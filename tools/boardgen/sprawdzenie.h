@@ -1,0 +1,19 @@
+// The rules every board of a board file keeps, checked on a board as the
+// game loads it.
+#pragma once
+
+#include <string>
+
+#include "boardgen/generator.h"
+
+namespace tarsel {
+
+// The givens of the loaded board by cell number of g.
+Cyfrowka DaneZModelu(const Graf& g, const Model& m);
+
+// What is wrong with the loaded board m of difficulty `trudnosc`, empty when
+// nothing: the structure is the kind's, givens lie on live cells, exactly
+// one solution, the game's solver finds it, the rater gives the difficulty.
+std::string SprawdzPlansze(Generator& g, const Model& m, int trudnosc);
+
+}  // namespace tarsel
