@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <random>
 
-#include "board/kody.h"
+#include "board/sasiedzi.h"
 #include "board/solver.h"
 #include "ksztalty/ksztalty.h"
 #include "ksztalty/rysunek.h"
@@ -30,14 +30,6 @@ Model Plansza(int rodzaj, const char* rysunek) {
   return m;
 }
 
-// The peer rule checked pair by pair, independently of the solver's tables.
-bool Sasiedzi(const Model& m, int ax, int ay, int bx, int by) {
-  if ((ax == bx && ay == by) || !m.Zywe(ax, ay) || !m.Zywe(bx, by)) return false;
-  const int ka = m.Kwadrat[ax][ay], kb = m.Kwadrat[bx][by];
-  if ((ax == bx || ay == by) && Dziela(ka, kb)) return true;
-  return ka == kb && (Dziela(m.Strefa[ax][ay], m.Strefa[bx][by]) || Dziela(m.StrefaDod[ax][ay], m.StrefaDod[bx][by]));
-}
-
 // Every live cell filled and no two peers equal.
 ::testing::AssertionResult Poprawna(const Model& m, const Warstwa<int>& w) {
   for (int ax = 0; ax < Bok; ++ax)
@@ -46,7 +38,7 @@ bool Sasiedzi(const Model& m, int ax, int ay, int bx, int by) {
       if (w[ax][ay] < 1 || w[ax][ay] > 9) return ::testing::AssertionFailure() << "empty (" << ax << "," << ay << ")";
       for (int bx = 0; bx < Bok; ++bx)
         for (int by = 0; by < Bok; ++by)
-          if (w[bx][by] == w[ax][ay] && Sasiedzi(m, ax, ay, bx, by))
+          if (w[bx][by] == w[ax][ay] && Sasiedzi(m, {ax, ay}, {bx, by}))
             return ::testing::AssertionFailure() << "peers (" << ax << "," << ay << ") (" << bx << "," << by << ")";
     }
   return ::testing::AssertionSuccess();

@@ -232,6 +232,20 @@ QImage CyfraZegara(int c) {
   return o;
 }
 
+// The ten buttons of a part of the digit panel: symbols 1..9 in two rows of
+// five, the tenth button (erase or clear) last; m is the symbol's margin.
+void PrzyciskiPanelu(QPainter& p, int s, Stan stan, int m, const QString& dziesiaty, int piksele, QColor kolor) {
+  for (int v = 0; v <= 9; ++v) {
+    const int n = v == 0 ? 9 : v - 1;
+    const QRect k(7 + 41 * (n % 5), 22 + 41 * (n / 5), 41, 41);
+    RysujPrzycisk(p, k.adjusted(1, 1, -1, -1), "", 10, stan);
+    if (v == 0)
+      Napis(p, k, dziesiaty, piksele, kolor);
+    else
+      RysujZnak(p, s, v, QRectF(k).adjusted(m, m, -m, -m), s == 2 ? Ramka : kolor);
+  }
+}
+
 std::vector<QImage> DrewnoDodatki() {
   std::vector<QImage> l(LiczbaObrazow(Lista::Drewno_dodatki));
   for (int k = 1; k <= 6; ++k) {
@@ -320,15 +334,7 @@ std::vector<QImage> DrewnoDodatki() {
       p.fillRect(x, QColor(160, 30, 20));
       Faza(p, x, true, 1);
       Napis(p, x, Q("×"), 15, QColor(255, 240, 230));
-      for (int v = 0; v <= 9; ++v) {
-        const int n = v == 0 ? 9 : v - 1;
-        const QRect k(7 + 41 * (n % 5), 22 + 41 * (n / 5), 41, 41);
-        RysujPrzycisk(p, k.adjusted(1, 1, -1, -1), "", 10, Stan::Zwykly);
-        if (v == 0)
-          Napis(p, k, Q("⌫"), 18, Atrament);
-        else
-          RysujZnak(p, s, v, QRectF(k).adjusted(9, 9, -9, -9), s == 2 ? Ramka : Atrament);
-      }
+      PrzyciskiPanelu(p, s, Stan::Zwykly, 9, Q("⌫"), 18, Atrament);
     }
     l[b] = wartosci;
     QImage notatki(219, 108, QImage::Format_ARGB32_Premultiplied);
@@ -337,15 +343,7 @@ std::vector<QImage> DrewnoDodatki() {
       Wypelnij(p, notatki.rect(), Ton::Ciemne, QPoint(s * 200, 500));
       Faza(p, notatki.rect(), true, 2);
       Napis(p, QRect(8, 2, 200, 18), Q("notatki"), 12, Krem, Qt::AlignVCenter | Qt::AlignLeft);
-      for (int v = 0; v <= 9; ++v) {
-        const int n = v == 0 ? 9 : v - 1;
-        const QRect k(7 + 41 * (n % 5), 22 + 41 * (n / 5), 41, 41);
-        RysujPrzycisk(p, k.adjusted(1, 1, -1, -1), "", 10, Stan::Wylaczony);
-        if (v == 0)
-          Napis(p, k, Q("∅"), 16, Krem);
-        else
-          RysujZnak(p, s, v, QRectF(k).adjusted(13, 13, -13, -13), s == 2 ? Ramka : Krem);
-      }
+      PrzyciskiPanelu(p, s, Stan::Wylaczony, 13, Q("∅"), 16, Krem);
     }
     l[b + 1] = notatki;
     for (int v = 1; v <= 9; ++v) {

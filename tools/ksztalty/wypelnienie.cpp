@@ -7,20 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "board/kody.h"
+#include "board/sasiedzi.h"
 #include "ksztalty/ksztalty.h"
 
 namespace tarsel {
 
 namespace {
-
-bool Sasiedzi(const Model& m, Pole a, Pole b) {
-  const int ka = m.Kwadrat[a.x][a.y];
-  const int kb = m.Kwadrat[b.x][b.y];
-  if ((a.x == b.x || a.y == b.y) && Dziela(ka, kb)) return true;
-  return ka == kb && (Dziela(m.Strefa[a.x][a.y], m.Strefa[b.x][b.y]) ||
-                      Dziela(m.StrefaDod[a.x][a.y], m.StrefaDod[b.x][b.y]));
-}
 
 // Depth-first filling, most constrained cell first, digits in random order.
 class Wypelniacz {
