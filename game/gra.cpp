@@ -1,0 +1,49 @@
+#include "game/gra.h"
+
+#include <string>
+#include <utility>
+
+#include "board/uklad_ekranu.h"
+
+namespace tarsel {
+
+Gra::Gra(Foldery foldery, Rozmowa& rozmowa, Zegar& zegar, GeneratorLosowy& los)
+    : foldery_(std::move(foldery)),
+      rozmowa_(rozmowa),
+      zegar_(zegar),
+      los_(los),
+      model_(std::make_unique<Model>()),
+      solver_(*model_),
+      lista_(std::make_unique<ListaPlansz>()),
+      pola_(std::make_unique<PolaEkranu>()),
+      gracze_(foldery_) {}
+
+int Gra::Trudnosc() const {
+  const int d = Gracz().sud_trudnosc[static_cast<std::size_t>(stan_.Rodzaj)];
+  return d >= 0 && d <= 2 ? d : 0;
+}
+
+void Gra::UstawPolaEkranu(int pomin, int uklad) {
+  if (pomin == 0) WypelnijUklad(*pola_, uklad);
+}
+
+Pole Gra::PoleWPunkcie(int px, int py) const { return tarsel::PoleWPunkcie(*model_, *pola_, px, py); }
+
+void Gra::OdswiezJesliPokazane() {
+  if (Gracz().pokaz_podpowiedzi || Gracz().pokaz_konflikty) solver_.OdswiezPodpowiedzi();
+}
+
+bool Gra::Pytaj(std::string_view pytanie) {
+  stan_.OknoDialogu = true;
+  const bool tak = rozmowa_.Pytanie(std::string(pytanie));
+  stan_.OknoDialogu = false;
+  return tak;
+}
+
+void Gra::Pokaz(std::string_view tekst, int znak, bool oknoDialogu) {
+  if (oknoDialogu) stan_.OknoDialogu = true;
+  rozmowa_.PokazKomunikat(std::string(tekst), znak);
+  stan_.OknoDialogu = false;
+}
+
+}  // namespace tarsel

@@ -1,0 +1,164 @@
+// The game: the board model, the solver, the move history, the board list,
+// the data files of the current kind and the player table, with every
+// operation a player's command starts. It never draws and never opens a
+// window: it talks through Rozmowa, reads the time from Zegar and draws
+// random numbers from GeneratorLosowy.
+//
+// Operations that read the data files throw BladDanych on a value that
+// cannot be read or a file that cannot be written; the caller reports it
+// (RaportBledu) and the game carries on. An operation that throws leaves the
+// board and the game state as they were before it, except where noted.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "board/historia.h"
+#include "board/model.h"
+#include "board/nawigacja.h"
+#include "board/solver.h"
+#include "data/foldery.h"
+#include "data/gracz.h"
+#include "data/lista_plansz.h"
+#include "data/plik_graczy.h"
+#include "data/plik_plansz.h"
+#include "data/rozmowa.h"
+#include "data/statystyki.h"
+#include "data/zapisy.h"
+#include "game/generator_losowy.h"
+#include "game/stan_gry.h"
+#include "game/zegar.h"
+
+namespace tarsel {
+
+class Gra {
+ public:
+  Gra(Foldery foldery, Rozmowa& rozmowa, Zegar& zegar, GeneratorLosowy& los);
+  Gra(const Gra&) = delete;
+  Gra& operator=(const Gra&) = delete;
+
+  StanGry& stan() { return stan_; }
+  const StanGry& stan() const { return stan_; }
+  const Model& model() const { return *model_; }
+  const Historia& historia() const { return historia_; }
+  const ListaPlansz& lista() const { return *lista_; }
+  const PolaEkranu& pola() const { return *pola_; }
+  PlikGraczy& gracze() { return gracze_; }
+  const PlikGraczy& gracze() const { return gracze_; }
+  const Foldery& foldery() const { return foldery_; }
+  Rozmowa& rozmowa() { return rozmowa_; }
+
+  int IDGracza() const { return gracze_.IDGracza(); }
+  // The active player's record (record 0, all defaults, when none is active).
+  TGracz& Gracz() { return gracze_.Gracz(IDGracza()); }
+  const TGracz& Gracz() const { return gracze_.Gracz(IDGracza()); }
+  // The active player's difficulty for the current kind; a stored value
+  // outside 0..2 is read as 0.
+  int Trudnosc() const;
+
+  // --- Opening, saving, leaving (otwieranie.cpp, zapis_gry.cpp) ---
+  // Open the board at list position nr as a new game, or with the player's
+  // saved position. Nothing changes and false is returned when nr is not a
+  // listed board or the kind's board file cannot be opened (the player was
+  // told by the loader).
+  bool OtworzNowaGre(int nr);
+  bool OtworzZapisanaGre(int nr);
+  // Saves Plansza and Notatki as the player's saved game; nothing without a
+  // move since the board was opened or saved, or when the replacement
+  // question is cancelled.
+  void ZapiszGre();
+  void ZapiszCzas();
+  void ZacznijOdNowa();
+  void NowaGra();
+  // Reloads the current board as first loaded, with the game over.
+  void PrzeladujPlansze();
+
+  // --- Finishing, checking, hints (koniec_gry.cpp) ---
+  // Ends the game when wynik (of SprawdzKoniec) is 2 and it is in progress.
+  void GraZakonczona(int wynik);
+  void PoddajeSie();
+  void CzySudokuJestDoRozwiazania();
+  void PokazWLosowymPolu();
+  void PokazWZaznaczonymPolu();
+
+  // --- The board list of the selection screen (lista_gier.cpp) ---
+  void WybierzRodzaj(int rodzaj);
+  void ZaladujPlikZSudoku();
+  void UstawPoziom(int trudnosc);
+  void UstawPoziomLatwy() { UstawPoziom(0); }
+  void UstawPoziomSredni() { UstawPoziom(1); }
+  void ustawPoziomTrudny() { UstawPoziom(2); }
+  void UstawNaPozycji(int nr);
+  void UstawNaPozycjiEx(int nr);
+  void ListaGierWDol();
+  void ListaGierWGore();
+  void UstawSuwak();
+  void UstawGreWgSuwaka();
+  void Losuj();
+  // The list entry at nr, read from the statistics file first when it is
+  // not loaded yet. nr must be a listed position.
+  const WpisListy& Wpis(int nr);
+
+  // --- Cell editing, undo and redo (edycja.cpp) ---
+  void WpiszWartosc(int v);
+  void PrzelaczNotatke(int v);
+  void WyczyscNotatki();
+  // The frame's keyboard step: zadania has bit k set for every value key k
+  // (0..9) released since the last frame; the highest one is applied.
+  void KrokKlawiatury(std::uint16_t zadania, bool trybNotatek);
+  void Cofnij();
+  void Powtorz();
+  // Selects a cell (pointer or keyboard); any cell, -1 for none.
+  void Zaznacz(Pole p);
+
+  // --- Clock (zegar_gry.cpp) ---
+  // At the start of every frame.
+  void LiczCzas();
+  // When a frame has been drawn.
+  void KlatkaNarysowana();
+  // Seconds of the game on the board, and all seconds spent on it.
+  int CzasRozgrywki() const { return stan_.CzasZapisuBazowy + stan_.CzasSesji; }
+  int CzasLaczny() const { return stan_.CzasBazowy + stan_.CzasSesji; }
+
+  // --- Screen geometry (gra.cpp) ---
+  // Fills the cell squares of layout family uklad unless pomin is non-zero.
+  void UstawPolaEkranu(int pomin, int uklad);
+  // The live cell under a surface pixel, (-1, -1) for none.
+  Pole PoleWPunkcie(int px, int py) const;
+
+  // Runs the candidate and conflict refresh when the player shows either.
+  void OdswiezJesliPokazane();
+
+ private:
+  bool OtworzGre(int nr, bool zapisana);
+  bool OtworzPlikiRodzaju();
+  void WybierzPlikiRodzaju();
+  void UstawZaznaczenieNaPoczatku();
+  WpisListy& WczytanyWpis(int nr);
+  WpisListy& Biezacy() { return WczytanyWpis(stan_.IDGry); }
+  void ZapiszStatystyke();
+  void UstawIDGry(int nr);
+  void Wypelnij();
+  bool Pytaj(std::string_view pytanie);
+  void Pokaz(std::string_view tekst, int znak, bool oknoDialogu);
+  bool MoznaEdytowac() const;
+  void PokazPole(int x, int y);
+
+  Foldery foldery_;
+  Rozmowa& rozmowa_;
+  Zegar& zegar_;
+  GeneratorLosowy& los_;
+
+  StanGry stan_;
+  std::unique_ptr<Model> model_;
+  Solver solver_;
+  Historia historia_;
+  std::unique_ptr<ListaPlansz> lista_;
+  std::unique_ptr<PolaEkranu> pola_;
+  PlikPlansz plikPlansz_;
+  PlikStatystyk plikStatystyk_;
+  PlikZapisow plikZapisow_;
+  PlikGraczy gracze_;
+};
+
+}  // namespace tarsel

@@ -1,0 +1,122 @@
+// Opening a board as a new or saved game, reloading it, starting again and
+// leaving for the selection screen.
+#include <memory>
+#include <string>
+
+#include "board/nawigacja.h"
+#include "board/rodzaje.h"
+#include "game/gra.h"
+#include "game/teksty.h"
+
+namespace tarsel {
+
+// The board file of the kind (only when another kind is loaded) and its
+// saved-games file, repaired when missing or damaged. A board file that
+// does not open was reported by the loader; the kind then stays unloaded,
+// so the next attempt opens it again.
+bool Gra::OtworzPlikiRodzaju() {
+  const std::string n = std::to_string(stan_.Rodzaj);
+  if (stan_.RodzajWczytany != stan_.Rodzaj) {
+    stan_.RodzajWczytany = 0;
+    if (plikPlansz_.OtworzPlikPlansz(foldery_.Programu, "plansza" + n + ".xml", rozmowa_) != Otwarty) return false;
+  }
+  const StatusOtwarcia status = plikZapisow_.OtworzPlikZapisow(foldery_, "gra_tl" + n + ".xml");
+  plikZapisow_.NaprawPlikZapisow(foldery_, stan_.Rodzaj, status);
+  stan_.RodzajWczytany = stan_.Rodzaj;
+  return true;
+}
+
+void Gra::WybierzPlikiRodzaju() {
+  const int d = Trudnosc();
+  plikPlansz_.WybierzPlansze(d == 0, d == 1, d == 2);
+  plikZapisow_.WybierzZapisy(d == 0, d == 1, d == 2);
+}
+
+void Gra::UstawZaznaczenieNaPoczatku() {
+  Pole p{0, 0};
+  if (!model_->Zywe(p) || model_->Stale[0][0] != 0) p = NastepnePole(*model_, p);
+  stan_.ZaznaczoneX = p.x;
+  stan_.ZaznaczoneY = p.y;
+}
+
+// The board is read in full (and the saved position over it) before
+// anything of the game changes, so a file that fails leaves the game as it
+// was.
+bool Gra::OtworzGre(int nr, bool zapisana) {
+  if (nr < 0 || nr > stan_.KoniecListy) return false;
+  if (!OtworzPlikiRodzaju()) return false;
+  WybierzPlikiRodzaju();
+  const int gracz = IDGracza();
+  auto nowy = std::make_unique<Model>();
+  plikPlansz_.WczytajPlansze(nr, *nowy);
+  if (zapisana && gracz != 0) plikZapisow_.WczytajZapisanaPlansze(nr, gracz, *nowy);
+  WpisListy& wpis = WczytanyWpis(nr);
+
+  UstawPolaEkranu(0, UkladRodzaju(stan_.Rodzaj));
+  stan_.CzasSesji = 0;
+  stan_.ZnacznikSekundy = zegar_.Teraz();
+  stan_.CzasZapisuBazowy = zapisana ? wpis.CZAS_OST_ZAPIS : 0;
+  stan_.CzasBazowy = wpis.CZAS;
+  stan_.GraZapisana = zapisana;
+  nowy->BezKandydatow = model_->BezKandydatow;
+  *model_ = std::move(*nowy);
+  stan_.Pauza = false;
+  wpis.NR_GRACZA = gracz;
+  UstawIDGry(nr);
+  historia_.WyczyscHistorie();
+  stan_.MoznaCofnac = false;
+  stan_.MoznaPowtorzyc = false;
+  stan_.MenuZapisz = false;
+  stan_.MenuDrukuj = true;
+  stan_.KoniecGry = 0;
+  KopiujDoRozwiazania(*model_);
+  solver_.Rodzaj = stan_.Rodzaj;
+  solver_.PrzygotujSzukanie();
+  UstawZaznaczenieNaPoczatku();
+  wpis.IL_PROB += 1;
+  ZapiszStatystyke();
+  stan_.EkranWyboru = 0;
+  return true;
+}
+
+bool Gra::OtworzNowaGre(int nr) { return OtworzGre(nr, false); }
+bool Gra::OtworzZapisanaGre(int nr) { return OtworzGre(nr, true); }
+
+void Gra::PrzeladujPlansze() {
+  if (!OtworzPlikiRodzaju()) return;
+  WybierzPlikiRodzaju();
+  auto nowy = std::make_unique<Model>();
+  plikPlansz_.WczytajPlansze(stan_.IDGry, *nowy);
+  nowy->BezKandydatow = model_->BezKandydatow;
+  *model_ = std::move(*nowy);
+  historia_.WyczyscHistorie();
+  stan_.MoznaCofnac = false;
+  stan_.MoznaPowtorzyc = false;
+  stan_.KoniecGry = KoniecGryKoniec;
+  KopiujDoRozwiazania(*model_);
+  solver_.PrzygotujSzukanie();
+}
+
+void Gra::ZacznijOdNowa() {
+  if (stan_.IDGry < 0 || stan_.IDGry > stan_.KoniecListy) return;
+  WpisListy& wpis = Biezacy();
+  if (stan_.GraZapisana) wpis.CZAS_OST_ZAPIS = stan_.CzasSesji + stan_.CzasZapisuBazowy;
+  wpis.CZAS = stan_.CzasBazowy + stan_.CzasSesji;
+  stan_.CzasSesji = 0;
+  // Opening writes the committed time; when it fails, it is written here.
+  try {
+    if (OtworzNowaGre(stan_.IDGry)) return;
+  } catch (...) {
+    ZapiszStatystyke();
+    throw;
+  }
+  ZapiszStatystyke();
+}
+
+void Gra::NowaGra() {
+  if (stan_.MoznaCofnac && stan_.WGrze() && !Pytaj(teksty::NowaGraBezZapisu)) return;
+  stan_.EkranWyboru = 1;
+  ZapiszCzas();
+}
+
+}  // namespace tarsel

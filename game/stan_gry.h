@@ -1,0 +1,46 @@
+// The game state shared by the game operations, the window and the dialogs.
+#pragma once
+
+#include <cstdint>
+
+namespace tarsel {
+
+inline constexpr int KoniecGryKoniec = 3;  // KoniecGry at or above: the game is over
+
+struct StanGry {
+  int Rodzaj = 1;          // current kind 1..10
+  int RodzajWczytany = 0;  // kind whose board file is loaded, 0 none
+  int IDGry = 0;           // position of the current board in the board list
+  int PoczatekListy = 0;   // position shown in the first visible list row
+  int KoniecListy = -1;    // last list position; -1 while the list is empty
+  int PozycjaSuwaka = 135;
+  int ZaznaczoneX = 0;
+  int ZaznaczoneY = 0;
+  int KoniecGry = 0;    // 0 in progress, 3 over
+  int EkranWyboru = 1;  // 1 selection screen, 0 game board
+  bool Pauza = false;
+
+  // Clock, whole seconds.
+  int CzasSesji = 0;
+  int CzasBazowy = 0;
+  int CzasZapisuBazowy = 0;
+  bool GraZapisana = false;
+  // Clock marks, milliseconds of the clock port.
+  std::int64_t ZnacznikSekundy = 0;
+  std::int64_t CzasKlatki = 0;
+
+  bool MoznaCofnac = false;
+  bool MoznaPowtorzyc = false;
+  bool MenuOdNowa = false;
+  bool MenuNowa = false;
+  bool MenuWczytaj = false;
+  bool MenuZapisz = false;
+  bool MenuDrukuj = false;
+  bool MenuRozwiniete = false;  // the game menu is open
+  int PodswietlonyWiersz = 0;   // its highlighted row
+  bool OknoDialogu = false;     // a message or question box is up
+
+  bool WGrze() const { return KoniecGry < KoniecGryKoniec; }
+};
+
+}  // namespace tarsel

@@ -1,0 +1,41 @@
+// What the game says and asks, word for word (UTF-8). The line breaks are
+// part of the texts: most use "\r\n", a few "\n\r".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarsel::teksty {
+
+// Messages.
+inline constexpr std::string_view NieDoRozwiazania = "Ta plansza sudoku\r\njest nie do rozwiązania.";
+inline constexpr std::string_view DoRozwiazania = "Ta plansza sudoku\r\njest do rozwiązania.";
+inline constexpr std::string_view NieMogeWykonac =
+    "Ta plansza sudoku nie jest do rozwiązania.\r\nNie mogę wykonać tej operacji.";
+inline constexpr std::string_view Brawo = "BRAWO";
+inline constexpr std::string_view BrakPlanszyLosowania = "Brak planszy spelniajacej warunki losowania.";
+inline constexpr std::string_view JedynaPlanszaLosowania = "To jest jedyna plansza spelniajaca warunki losowania.";
+inline constexpr std::string_view NieWpisanoImienia = "Nie wpisano imienia gracza.";
+inline constexpr std::string_view GraczIstnieje = "Gracz o wpisanym imieniu istnieje już \n\rna liście.";
+inline constexpr std::string_view BladPobieraniaAktualizacji =
+    "Nie udało się ściągnąć pliku aktualizacji.\n\rProszę spróbować za pare minut.";
+
+// Questions.
+inline constexpr std::string_view NowaGraBezZapisu = "Gra nie jest zapisana.\r\nCzy mimo to rozpocząć nową grę?";
+inline constexpr std::string_view WyjscieBezZapisu = "Gra nie jest zapisana.\r\nCzy mimo to wyjść z programu?";
+inline constexpr std::string_view GraczeBezZapisu = "Gra nie jest zapisana.\r\nCzy mimo to otworzyć listę graczy?";
+inline constexpr std::string_view CzyPoddac = "Czy na pewno chcesz się poddać\r\ni zobaczyć poprawne rozwiązanie?";
+inline constexpr std::string_view CzyPodacRozwiazanie =
+    "Ta plansza sudoku jest nie do rozwiązania.\r\nCzy podać prawidłowe rozwiązanie?";
+inline constexpr std::string_view CzyZastapicZapis = "Plansza była już wcześniej zapisana.\r\nCzy mimo to zastąpić?";
+inline constexpr std::string_view CzyUsunacGracza = "Czy na pewno chcesz usunąć \n\rtego gracza?";
+inline constexpr std::string_view CzyWyjscBezGracza = "Nie dodano żadnego gracza.\n\rCzy na pewno chcesz wyjść z gry?";
+inline constexpr std::string_view CzyZapisacZmiany = "Czy zapisać zmiany?";
+
+// "Pojawiła się nowa wersja programu  (<wersja>).\r\nCzy chcesz ją teraz pobrać?"
+inline std::string NowaWersja(std::string_view wersja) {
+  return "Pojawiła się nowa wersja programu  (" + std::string(wersja) + ")." + "\r\n" +
+         "Czy chcesz ją teraz pobrać?";
+}
+
+}  // namespace tarsel::teksty

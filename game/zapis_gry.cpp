@@ -1,0 +1,43 @@
+// Saving the game and committing the playing time to the statistics.
+#include "game/gra.h"
+#include "game/teksty.h"
+
+namespace tarsel {
+
+void Gra::ZapiszStatystyke() { plikStatystyk_.ZapiszStatystyke(stan_.IDGry, IDGracza(), Biezacy()); }
+
+// The position is written before the counters, and both before the history
+// is dropped: a write that fails leaves the moves to undo and nothing
+// counted as saved.
+void Gra::ZapiszGre() {
+  if (!stan_.MoznaCofnac) return;
+  stan_.MenuRozwiniete = false;
+  stan_.PodswietlonyWiersz = 0;
+  WpisListy& wpis = Biezacy();
+  if (wpis.IL_ZAPISOW != 0 && !Pytaj(teksty::CzyZastapicZapis)) return;
+
+  WpisListy zapisany = wpis;
+  zapisany.IL_ZAPISOW += 1;
+  zapisany.CZAS_OST_ZAPIS = stan_.CzasSesji + stan_.CzasZapisuBazowy;
+  plikZapisow_.ZapiszPlansze(stan_.IDGry, IDGracza(), *model_);
+  plikStatystyk_.ZapiszStatystyke(stan_.IDGry, IDGracza(), zapisany);
+
+  wpis = zapisany;
+  stan_.GraZapisana = true;
+  stan_.MenuWczytaj = true;
+  historia_.WyczyscHistorie();
+  stan_.MoznaCofnac = false;
+  stan_.MoznaPowtorzyc = false;
+  stan_.MenuZapisz = false;
+}
+
+void Gra::ZapiszCzas() {
+  if (stan_.IDGry < 0 || stan_.IDGry > stan_.KoniecListy) return;  // no board of this list
+  WpisListy& wpis = Biezacy();
+  if (stan_.GraZapisana) wpis.CZAS_OST_ZAPIS = stan_.CzasSesji + stan_.CzasZapisuBazowy;
+  wpis.CZAS = stan_.CzasBazowy + stan_.CzasSesji;
+  stan_.CzasSesji = 0;
+  ZapiszStatystyke();
+}
+
+}  // namespace tarsel

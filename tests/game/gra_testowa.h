@@ -1,0 +1,120 @@
+// A whole game on real files: a program folder with the fixture board files,
+// a temporary user data folder with one player, a scripted Rozmowa, a clock
+// moved by hand and a seeded random generator.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/solver.h"
+#include "data/foldery.h"
+#include "data/plik_plansz.h"
+#include "data/statystyki.h"
+#include "data/zapisy.h"
+#include "folder_tymczasowy.h"
+#include "game/gra.h"
+#include "rozmowa_nagrywajaca.h"
+
+struct ZegarReczny : tarsel::Zegar {
+  std::int64_t teraz = 1'000'000;
+  std::int64_t Teraz() const override { return teraz; }
+};
+
+class GraTestowa : public ::testing::Test {
+ protected:
+  // The fixture's plansza1.xml: 20 easy boards, 4 medium, no hard one.
+  static constexpr int Latwych = 20;
+  static constexpr int Srednich = 4;
+
+  GraTestowa() {
+    std::filesystem::create_directories(folder.Sciezka() / "program");
+    std::filesystem::copy(std::filesystem::path(TARSEL_FIXTURES) / "Plansza", folder.Sciezka() / "program" / "Plansza");
+    foldery = tarsel::UstalFoldery(folder.Sciezka() / "program", folder.Sciezka() / "dane");
+    std::filesystem::create_directories(foldery.Danych);
+    gra = std::make_unique<tarsel::Gra>(foldery, rozmowa, zegar, los);
+    tarsel::PlikGraczy& g = gra->gracze();
+    g.NaprawPlikGraczy(g.OtworzPlikGraczy());
+    g.DodajGracza("Ala");
+    g.ZapiszPlikGraczy();
+    gracz = g.IDGracza();
+  }
+
+  tarsel::StanGry& stan() { return gra->stan(); }
+  const tarsel::Model& model() { return gra->model(); }
+
+  // Kind 1 at the difficulty, as the selection screen builds it.
+  void Wybierz(int rodzaj = 1, int trudnosc = 0) {
+    gra->WybierzRodzaj(rodzaj);
+    gra->UstawPoziom(trudnosc);
+  }
+
+  // Opens the board at nr of kind 1, easy, as a new game.
+  void Otworz(int nr = 0) {
+    Wybierz();
+    ASSERT_TRUE(gra->OtworzNowaGre(nr));
+  }
+
+  // The solution of the open board, solved from its givens.
+  tarsel::Warstwa<int> Rozwiazanie() {
+    auto kopia = std::make_unique<tarsel::Model>(model());
+    tarsel::Solver s(*kopia);
+    s.Rodzaj = stan().Rodzaj;
+    s.RozwiazOdStalych();
+    EXPECT_FALSE(s.Przerwij);
+    return kopia->Rozwiazanie;
+  }
+
+  // The empty live cells of the open board in board order.
+  std::vector<tarsel::Pole> PustePola() {
+    std::vector<tarsel::Pole> pola;
+    for (int x = 0; x < tarsel::Bok; ++x)
+      for (int y = 0; y < tarsel::Bok; ++y)
+        if (model().Zywe(x, y) && model().Plansza[x][y] == 0) pola.push_back({x, y});
+    return pola;
+  }
+
+  void Wpisz(tarsel::Pole p, int v) {
+    gra->Zaznacz(p);
+    gra->WpiszWartosc(v);
+  }
+
+  // A digit that is wrong at p: a peer's digit... any digit but the solution's.
+  static int ZlaCyfra(const tarsel::Warstwa<int>& r, tarsel::Pole p) { return r[p.x][p.y] % 9 + 1; }
+
+  // The player's statistics of a board as the file on disk holds them.
+  tarsel::WpisListy WpisNaDysku(int nr, int rodzaj = 1, int trudnosc = 0) {
+    tarsel::PlikStatystyk plik;
+    EXPECT_EQ(plik.OtworzPlikStatystyk(foldery, "gra" + std::to_string(rodzaj) + ".xml"), tarsel::Otwarty);
+    plik.WybierzStatystyki(trudnosc == 0, trudnosc == 1, trudnosc == 2);
+    auto lista = std::make_unique<tarsel::ListaPlansz>();
+    tarsel::WypelnijListePlansz(plik, *lista, gracz, nr, plik.LiczbaWybranych() - 1);
+    return (*lista)[static_cast<std::size_t>(nr)];
+  }
+
+  // The player's saved position of a board as the files on disk hold it.
+  std::unique_ptr<tarsel::Model> ZapisNaDysku(int nr, int rodzaj = 1, int trudnosc = 0) {
+    tarsel::PlikPlansz plansze;
+    EXPECT_EQ(plansze.OtworzPlikPlansz(foldery.Programu, "plansza" + std::to_string(rodzaj) + ".xml", rozmowa),
+              tarsel::Otwarty);
+    plansze.WybierzPlansze(trudnosc == 0, trudnosc == 1, trudnosc == 2);
+    auto m = std::make_unique<tarsel::Model>();
+    plansze.WczytajPlansze(nr, *m);
+    tarsel::PlikZapisow zapisy;
+    EXPECT_EQ(zapisy.OtworzPlikZapisow(foldery, "gra_tl" + std::to_string(rodzaj) + ".xml"), tarsel::Otwarty);
+    zapisy.WybierzZapisy(trudnosc == 0, trudnosc == 1, trudnosc == 2);
+    zapisy.WczytajZapisanaPlansze(nr, gracz, *m);
+    return m;
+  }
+
+  FolderTymczasowy folder;
+  tarsel::Foldery foldery;
+  RozmowaNagrywajaca rozmowa;
+  ZegarReczny zegar;
+  tarsel::GeneratorZZiarnem los{7};
+  std::unique_ptr<tarsel::Gra> gra;
+  int gracz = 0;
+};

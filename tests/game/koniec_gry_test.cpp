@@ -1,0 +1,171 @@
+// Finishing a board, giving up, the solvability check and hints.
+#include "game/teksty.h"
+#include "gra_testowa.h"
+
+using namespace tarsel;
+
+namespace {
+
+using Komunikat = RozmowaNagrywajaca::Komunikat;
+
+Komunikat K(std::string_view tekst, int znak) { return {std::string(tekst), znak}; }
+
+}  // namespace
+
+TEST_F(GraTestowa, UkonczonaPlanszaToBrawoRaz) {
+  Otworz(8);
+  const auto r = Rozwiazanie();
+  const auto puste = PustePola();
+  for (std::size_t i = 0; i + 1 < puste.size(); ++i) Wpisz(puste[i], r[puste[i].x][puste[i].y]);
+  EXPECT_TRUE(rozmowa.komunikaty.empty());
+  EXPECT_EQ(stan().KoniecGry, 0);
+
+  // A wrong last digit: full with a conflict, not reported.
+  const Pole ostatnie = puste.back();
+  Wpisz(ostatnie, ZlaCyfra(r, ostatnie));
+  EXPECT_TRUE(rozmowa.komunikaty.empty());
+  EXPECT_EQ(stan().KoniecGry, 0);
+
+  Wpisz(ostatnie, r[ostatnie.x][ostatnie.y]);
+  EXPECT_EQ(rozmowa.komunikaty, std::vector<Komunikat>{K(teksty::Brawo, ZnakBrak)});
+  EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
+  EXPECT_FALSE(stan().MenuZapisz);
+  EXPECT_FALSE(stan().MenuDrukuj);
+  EXPECT_EQ(WpisNaDysku(8).IL_SUKCESOW, 1);
+
+  // Over: values are refused, a hint finishes nothing again.
+  Wpisz(ostatnie, 0);
+  EXPECT_EQ(model().Plansza[ostatnie.x][ostatnie.y], r[ostatnie.x][ostatnie.y]);
+  gra->GraZakonczona(2);
+  EXPECT_EQ(rozmowa.komunikaty.size(), 1u);
+  EXPECT_EQ(WpisNaDysku(8).IL_SUKCESOW, 1);
+}
+
+TEST_F(GraTestowa, PoddanieNaRozwiazywalnejPokazujeRozwiazanieStalych) {
+  Otworz(9);
+  const auto r = Rozwiazanie();
+  const Pole p = PustePola().front();
+  gra->Zaznacz(p);
+  gra->PrzelaczNotatke(5);
+
+  rozmowa.odpowiedzi = {false};
+  gra->PoddajeSie();
+  EXPECT_EQ(stan().KoniecGry, 0);
+  EXPECT_EQ(WpisNaDysku(9).IL_PODDAN, 0);
+
+  rozmowa.odpowiedzi = {true};
+  gra->PoddajeSie();
+  EXPECT_EQ(rozmowa.pytania, (std::vector<std::string>{std::string(teksty::CzyPoddac), std::string(teksty::CzyPoddac)}));
+  EXPECT_EQ(model().Plansza, r);
+  EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
+  EXPECT_FALSE(stan().MenuZapisz);
+  EXPECT_FALSE(stan().MenuDrukuj);
+  EXPECT_EQ(WpisNaDysku(9).IL_PODDAN, 1);
+  EXPECT_FALSE(stan().OknoDialogu);
+}
+
+TEST_F(GraTestowa, PoddanieNaNierozwiazywalnejPrzeladowujePlansze) {
+  Otworz(10);
+  const auto r = Rozwiazanie();
+  const auto puste = PustePola();
+  Wpisz(puste[0], ZlaCyfra(r, puste[0]));
+  Wpisz(puste[1], ZlaCyfra(r, puste[1]));
+  gra->Zaznacz(puste[2]);
+  gra->PrzelaczNotatke(3);
+  stan().CzasSesji = 17;
+
+  // Cancelled at the second question: the position stays.
+  rozmowa.odpowiedzi = {true, false};
+  gra->PoddajeSie();
+  EXPECT_EQ(rozmowa.pytania.back(), teksty::CzyPodacRozwiazanie);
+  EXPECT_EQ(stan().KoniecGry, 0);
+  EXPECT_EQ(model().Plansza[puste[0].x][puste[0].y], ZlaCyfra(r, puste[0]));
+
+  rozmowa.odpowiedzi = {true, true};
+  gra->PoddajeSie();
+  EXPECT_EQ(model().Plansza, r);
+  EXPECT_EQ(model().Notatki[puste[2].x][puste[2].y], "");  // reloaded
+  EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
+  EXPECT_FALSE(stan().MoznaCofnac);
+  const WpisListy naDysku = WpisNaDysku(10);
+  EXPECT_EQ(naDysku.IL_PODDAN, 1);
+  EXPECT_EQ(naDysku.CZAS, 17);
+}
+
+TEST_F(GraTestowa, SprawdzenieMowiCzyDaSieRozwiazac) {
+  Otworz(11);
+  const auto r = Rozwiazanie();
+  gra->CzySudokuJestDoRozwiazania();
+  Wpisz(PustePola()[0], ZlaCyfra(r, PustePola()[0]));
+  gra->CzySudokuJestDoRozwiazania();
+  EXPECT_EQ(rozmowa.komunikaty,
+            (std::vector<Komunikat>{K(teksty::DoRozwiazania, ZnakSukces), K(teksty::NieDoRozwiazania, ZnakBlad)}));
+  EXPECT_FALSE(stan().OknoDialogu);
+}
+
+TEST_F(GraTestowa, PodpowiedziWpisujaRozwiazanieIMoznaJeCofnac) {
+  Otworz(12);
+  const auto r = Rozwiazanie();
+  const auto puste = PustePola();
+
+  gra->Zaznacz(puste[3]);
+  gra->PokazWZaznaczonymPolu();
+  EXPECT_EQ(model().Plansza[puste[3].x][puste[3].y], r[puste[3].x][puste[3].y]);
+  EXPECT_TRUE(stan().MoznaCofnac);
+
+  const Model przed = model();
+  gra->PokazWLosowymPolu();
+  int zmienione = 0;
+  for (const Pole& p : puste)
+    if (model().Plansza[p.x][p.y] != przed.Plansza[p.x][p.y]) {
+      ++zmienione;
+      EXPECT_EQ(model().Plansza[p.x][p.y], r[p.x][p.y]);
+      EXPECT_EQ((Pole{stan().ZaznaczoneX, stan().ZaznaczoneY}), p);
+    }
+  EXPECT_EQ(zmienione, 1);
+
+  gra->Cofnij();
+  EXPECT_EQ(model().Plansza, przed.Plansza);
+  EXPECT_TRUE(rozmowa.komunikaty.empty());
+}
+
+TEST_F(GraTestowa, PodpowiedzNaNierozwiazywalnejOdmawia) {
+  Otworz(13);
+  const auto r = Rozwiazanie();
+  Wpisz(PustePola()[0], ZlaCyfra(r, PustePola()[0]));
+  const Model przed = model();
+  gra->PokazWLosowymPolu();
+  gra->PokazWZaznaczonymPolu();
+  EXPECT_EQ(rozmowa.komunikaty, (std::vector<Komunikat>{K(teksty::NieMogeWykonac, ZnakBlad), K(teksty::NieMogeWykonac, ZnakBlad)}));
+  EXPECT_EQ(model().Plansza, przed.Plansza);
+  EXPECT_EQ(gra->historia().PozycjaHistorii(), 1u);
+}
+
+TEST_F(GraTestowa, OstatniaPodpowiedzKonczyGre) {
+  Otworz(14);
+  const auto r = Rozwiazanie();
+  const auto puste = PustePola();
+  for (std::size_t i = 0; i + 1 < puste.size(); ++i) Wpisz(puste[i], r[puste[i].x][puste[i].y]);
+  gra->PokazWLosowymPolu();
+  EXPECT_EQ(model().Plansza, r);
+  EXPECT_EQ(rozmowa.komunikaty, std::vector<Komunikat>{K(teksty::Brawo, ZnakBrak)});
+  EXPECT_EQ(WpisNaDysku(14).IL_SUKCESOW, 1);
+
+  // On the full board a random hint changes nothing.
+  const std::size_t pozycja = gra->historia().PozycjaHistorii();
+  gra->PokazWLosowymPolu();
+  EXPECT_EQ(model().Plansza, r);
+  EXPECT_EQ(gra->historia().PozycjaHistorii(), pozycja);
+}
+
+TEST_F(GraTestowa, PokazaneKandydatyZgadzajaSieZPlanszaPoSprawdzeniu) {
+  Otworz(15);
+  gra->Gracz().pokaz_konflikty = true;
+  const auto r = Rozwiazanie();
+  const Pole p = PustePola()[0];
+  Wpisz(p, ZlaCyfra(r, p));
+  const auto konflikty = model().Konflikty;
+  rozmowa.odpowiedzi = {};
+  gra->CzySudokuJestDoRozwiazania();
+  EXPECT_EQ(model().Konflikty, konflikty);
+}
