@@ -2,20 +2,22 @@
 
 #include <algorithm>
 #include <future>
-#include <map>
 #include <sstream>
 
 #include <QImageReader>
-#include <QImageWriter>
 #include <QPainter>
 #include <QString>
+
+#include "data/blad.h"
+#include "data/zapis.h"
+#include "ui/uklad_arkusza.h"
+#include "ui/zapis_png.h"
 
 namespace tarsel {
 
 namespace {
 
 constexpr const char* KluczIndeksu = "Indeks";
-constexpr int SzerokoscArkusza = 2048;
 
 QString Nazwa(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
@@ -43,35 +45,32 @@ QRect Zawartosc(const QImage& obraz) {
 ListaObrazow ListaObrazow::Zloz(const std::vector<QImage>& obrazy) {
   ListaObrazow l;
   l.wpisy_.resize(obrazy.size());
-  // Copies of one image (the same cacheKey) share their place on the sheet.
-  std::map<qint64, std::size_t> pierwsze;
-  std::vector<QRect> czesci(obrazy.size());
-  std::vector<std::size_t> doUlozenia;
+  // Images whose stored parts have the same pixels share one place on the sheet.
+  std::vector<QImage> czesci;
+  std::vector<std::ptrdiff_t> czescObrazu(obrazy.size(), -1);
   for (std::size_t i = 0; i < obrazy.size(); ++i) {
     if (obrazy[i].isNull()) continue;
-    if (!pierwsze.emplace(obrazy[i].cacheKey(), i).second) continue;
-    czesci[i] = Zawartosc(obrazy[i]);
-    if (!czesci[i].isEmpty()) doUlozenia.push_back(i);
+    const QRect z = Zawartosc(obrazy[i]);
+    if (z.isEmpty()) continue;
+    const QImage c = obrazy[i].copy(z).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    auto ta = std::find(czesci.begin(), czesci.end(), c);
+    if (ta == czesci.end()) ta = czesci.insert(ta, c);
+    czescObrazu[i] = ta - czesci.begin();
+    l.wpisy_[i].przesuniecie = z.topLeft();
   }
-  // Shelves, the tallest images first.
-  std::stable_sort(doUlozenia.begin(), doUlozenia.end(),
-                   [&](std::size_t a, std::size_t b) { return czesci[a].height() > czesci[b].height(); });
-  int x = 0, y = 0, wysokoscPolki = 0, szerokosc = 1;
-  for (std::size_t i : doUlozenia) {
-    const QRect& c = czesci[i];
-    if (x + c.width() > SzerokoscArkusza) x = 0, y += wysokoscPolki, wysokoscPolki = 0;
-    l.wpisy_[i] = {QRect(x, y, c.width(), c.height()), c.topLeft()};
-    x += c.width();
-    wysokoscPolki = std::max(wysokoscPolki, c.height());
-    szerokosc = std::max(szerokosc, x);
-  }
-  for (std::size_t i = 0; i < obrazy.size(); ++i)
-    if (!obrazy[i].isNull()) l.wpisy_[i] = l.wpisy_[pierwsze.at(obrazy[i].cacheKey())];
-  l.arkusz_ = QImage(szerokosc, std::max(1, y + wysokoscPolki), QImage::Format_ARGB32_Premultiplied);
+  std::vector<QSize> rozmiary;
+  for (const QImage& c : czesci) rozmiary.push_back(c.size());
+  const UkladArkusza u = UlozNaArkuszu(rozmiary);
+  l.arkusz_ = QImage(u.rozmiar, QImage::Format_ARGB32_Premultiplied);
   l.arkusz_.fill(Qt::transparent);
   QPainter p(&l.arkusz_);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  for (std::size_t i : doUlozenia) p.drawImage(l.wpisy_[i].arkusz.topLeft(), obrazy[i], czesci[i]);
+  for (std::size_t k = 0; k < czesci.size(); ++k) p.drawImage(u.miejsca[k], czesci[k]);
+  for (std::size_t i = 0; i < obrazy.size(); ++i)
+    if (czescObrazu[i] >= 0) {
+      const auto k = static_cast<std::size_t>(czescObrazu[i]);
+      l.wpisy_[i].arkusz = QRect(u.miejsca[k], czesci[k].size());
+    }
   return l;
 }
 
@@ -103,12 +102,11 @@ void ListaObrazow::Zapisz(const std::filesystem::path& plik) const {
   for (const Wpis& w : wpisy_)
     indeks << w.arkusz.x() << ' ' << w.arkusz.y() << ' ' << w.arkusz.width() << ' ' << w.arkusz.height() << ' '
            << w.przesuniecie.x() << ' ' << w.przesuniecie.y() << "\n";
-  QImage arkusz = arkusz_.convertToFormat(QImage::Format_ARGB32);
-  arkusz.setText(KluczIndeksu, QString::fromStdString(indeks.str()));
-  QImageWriter pisarz(Nazwa(plik), "png");
-  if (!pisarz.write(arkusz))
-    throw BladObrazow("Nie można zapisać pliku obrazów " + plik.string() + ": " +
-                      pisarz.errorString().toStdString());
+  try {
+    ZapiszAtomowo(plik, KodujPng(arkusz_, KluczIndeksu, indeks.str()));
+  } catch (const BladDanych& b) {
+    throw BladObrazow("Nie można zapisać pliku obrazów " + plik.string() + ": " + b.what());
+  }
 }
 
 QImage ListaObrazow::Obraz(int i) const {

@@ -1,7 +1,8 @@
 // An image list in its file: a PNG sprite sheet whose text chunk "Indeks"
 // holds, in index order, where each image lies on the sheet and where it is
 // drawn relative to the point it is drawn at. Fully transparent margins are
-// not stored, so an image may be smaller than the picture it stands for.
+// not stored, so an image may be smaller than the picture it stands for, and
+// images whose stored pixels are the same share one rectangle.
 #pragma once
 
 #include <array>

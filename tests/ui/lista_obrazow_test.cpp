@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,6 +59,23 @@ TEST_F(ListaObrazowTest, ZapisanaListaWracaObrazPoObrazie) {
   EXPECT_TRUE(l[3].arkusz.isEmpty());
   EXPECT_EQ(l[2].przesuniecie, QPoint(20, 10));
   EXPECT_EQ(l[2].arkusz.size(), QSize(15, 30));
+}
+
+TEST_F(ListaObrazowTest, ObrazyOTychSamychPikselachDzielaMiejsceNaArkuszu) {
+  const QImage a = Obrazek(40, 40, QRect(5, 5, 10, 10), Qt::red);
+  const std::vector<QImage> obrazy = {
+      a,
+      Obrazek(61, 61, QRect(30, 20, 10, 10), Qt::red),  // a's pixels elsewhere in a larger image
+      Obrazek(40, 40, QRect(5, 5, 10, 10), QColor(255, 0, 0, 254)),
+      a.copy(),
+  };
+  const ListaObrazow l = ListaObrazow::Zloz(obrazy);
+  EXPECT_EQ(l[1].arkusz, l[0].arkusz);
+  EXPECT_EQ(l[3].arkusz, l[0].arkusz);
+  EXPECT_FALSE(l[2].arkusz.intersects(l[0].arkusz));
+  EXPECT_EQ(l[1].przesuniecie, QPoint(30, 20));
+  EXPECT_EQ(l.Arkusz().width() * l.Arkusz().height(), 2 * 10 * 10);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(TeSame(l.Obraz(i), obrazy[static_cast<std::size_t>(i)])) << "image " << i;
 }
 
 struct Uszkodzenie {
@@ -121,6 +139,28 @@ TEST(WygenerowaneListy, KazdaMaTyleObrazowIleMapaIndeksow) {
   for (int n = 0; n < LiczbaList; ++n) {
     const Lista l = static_cast<Lista>(n);
     EXPECT_EQ(z[l].Liczba(), LiczbaObrazow(l)) << PlikListy(l);
+  }
+}
+
+// Each picture is stored once and the sheet holds little but the pictures.
+TEST(WygenerowaneListy, ArkuszBezPowtorzenIPustychMiejsc) {
+  const ZestawObrazow z = ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
+  for (int n = 0; n < LiczbaList; ++n) {
+    const ListaObrazow& l = z[static_cast<Lista>(n)];
+    std::vector<QRect> miejsca;
+    for (int i = 0; i < l.Liczba(); ++i)
+      if (!l[i].arkusz.isEmpty() && std::find(miejsca.begin(), miejsca.end(), l[i].arkusz) == miejsca.end())
+        miejsca.push_back(l[i].arkusz);
+    long long zajete = 0;
+    for (std::size_t i = 0; i < miejsca.size(); ++i) {
+      zajete += static_cast<long long>(miejsca[i].width()) * miejsca[i].height();
+      const QImage obraz = l.Arkusz().copy(miejsca[i]);
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(obraz == l.Arkusz().copy(miejsca[j]))
+            << PlikListy(static_cast<Lista>(n)) << ": rectangles " << j << ", " << i;
+    }
+    const long long pole = static_cast<long long>(l.Arkusz().width()) * l.Arkusz().height();
+    EXPECT_LE(pole, zajete * 11 / 10) << PlikListy(static_cast<Lista>(n));
   }
 }
 
