@@ -18,9 +18,8 @@ namespace tarsel {
 namespace {
 
 constexpr int CoKtora = TARSEL_CO_KTORA;
-// Boards of each difficulty in the file of kind 1..10. SAMURAI and SOHEI
-// still hold the first 100 of their 1001 (tools/boardgen/README.md).
-constexpr int NaTrudnosc[] = {1001, 1001, 1001, 1001, 1001, 1001, 1001, 1001, 100, 100};
+// Boards of each difficulty in the file of every kind.
+constexpr int NaTrudnosc = 1001;
 
 class Plansze : public ::testing::TestWithParam<int> {
  protected:
@@ -37,7 +36,7 @@ class Plansze : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(Plansze, TyleSamoKazdejTrudnosciINumeryOdJednego) {
-  const int naTrudnosc = NaTrudnosc[GetParam() - 1];
+  const int naTrudnosc = NaTrudnosc;
   const pugi::xml_node korzen = plik_.Dokument().Korzen();
   int numer = 0;
   for (const auto& sudoku : korzen.select_nodes("//SUDOKU")) {
