@@ -56,6 +56,17 @@ class Gra {
   // outside 0..2 is read as 0.
   int Trudnosc() const;
 
+  // --- Starting play (uruchomienie.cpp) ---
+  // The active player's kind (STANDARD when the stored one is no kind) and
+  // its board list at the player's difficulty; the menu entries set.
+  void UruchomGre();
+  // Whether the active player has a saved game of any kind.
+  bool CzySaZapisaneGry();
+
+  // Closing the program: false when the player cancels the question about
+  // unsaved moves; otherwise the time and the player are saved.
+  bool ZamknijGre();
+
   // --- Opening, saving, leaving (otwieranie.cpp, zapis_gry.cpp) ---
   // Open the board at list position nr as a new game, or with the player's
   // saved position. Nothing changes and false is returned when nr is not a
@@ -128,6 +139,10 @@ class Gra {
 
   // Runs the candidate and conflict refresh when the player shows either.
   void OdswiezJesliPokazane();
+  // The player's candidate and conflict display switched on or off; what is
+  // switched on is refreshed at once, conflicts switched off are cleared.
+  void PrzelaczPodpowiedzi();
+  void PrzelaczKonflikty();
 
  private:
   bool OtworzGre(int nr, bool zapisana);

@@ -126,3 +126,25 @@ TEST_F(GraTestowa, ZapisanaGraWracaZCzasemIPozycja) {
   EXPECT_EQ(WpisNaDysku(2).IL_PROB, 3);
   EXPECT_FALSE(stan().MoznaCofnac);
 }
+
+TEST_F(GraTestowa, UruchomGreBierzeRodzajGraczaIZapisy) {
+  struct Przypadek {
+    int ost_rodz_sud;
+    int rodzaj;
+  };
+  for (const Przypadek& p : {Przypadek{9, 9}, Przypadek{0, 1}, Przypadek{11, 1}, Przypadek{1, 1}}) {
+    gra->Gracz().ost_rodz_sud = p.ost_rodz_sud;
+    gra->UruchomGre();
+    EXPECT_EQ(stan().Rodzaj, p.rodzaj) << p.ost_rodz_sud;
+    EXPECT_GE(stan().KoniecListy, 0);
+    EXPECT_TRUE(stan().MenuNowa && stan().MenuOdNowa);
+    EXPECT_FALSE(stan().MenuWczytaj);
+    EXPECT_FALSE(stan().MoznaCofnac || stan().MoznaPowtorzyc);
+  }
+  ASSERT_TRUE(gra->OtworzNowaGre(1));
+  Wpisz(PustePola()[0], 2);
+  gra->ZapiszGre();
+  gra->NowaGra();
+  gra->UruchomGre();
+  EXPECT_TRUE(stan().MenuWczytaj);
+}

@@ -109,3 +109,34 @@ TEST_F(GraTestowa, ZapiszCzasPrzyWyjsciuIZaczynaniuOdNowa) {
   EXPECT_EQ(naDysku.CZAS, 39);
   EXPECT_EQ(naDysku.IL_PROB, 3);
 }
+
+TEST_F(GraTestowa, ZamkniecieZapisujeGraczaICzas) {
+  // The selection screen: nothing asked, no time committed.
+  Wybierz();
+  gra->UstawNaPozycji(6);
+  EXPECT_TRUE(gra->ZamknijGre());
+  EXPECT_TRUE(rozmowa.pytania.empty());
+  {
+    PlikGraczy naDysku(foldery);
+    naDysku.NaprawPlikGraczy(naDysku.OtworzPlikGraczy());
+    naDysku.WczytajGraczy();
+    EXPECT_EQ(naDysku.Gracz(gracz).sud_plansza[1][0], 6);
+  }
+
+  // Unsaved moves: cancel keeps the game, yes commits the time.
+  ASSERT_TRUE(gra->OtworzNowaGre(6));
+  Wpisz(PustePola()[0], 1);
+  stan().CzasSesji = 8;
+  rozmowa.odpowiedzi = {false};
+  EXPECT_FALSE(gra->ZamknijGre());
+  EXPECT_EQ(rozmowa.pytania.back(), "Gra nie jest zapisana.\r\nCzy mimo to wyjść z programu?");
+  EXPECT_EQ(WpisNaDysku(6).CZAS, 0);
+  rozmowa.odpowiedzi = {true};
+  EXPECT_TRUE(gra->ZamknijGre());
+  EXPECT_EQ(WpisNaDysku(6).CZAS, 8);
+
+  // A finished board asks nothing.
+  stan().KoniecGry = KoniecGryKoniec;
+  EXPECT_TRUE(gra->ZamknijGre());
+  EXPECT_EQ(rozmowa.pytania.size(), 2u);
+}

@@ -1,0 +1,27 @@
+// Starting play with the active player: the player's kind, its list at the
+// player's difficulty, the menu entries.
+#include "board/rodzaje.h"
+#include "data/lista_zapisow.h"
+#include "game/gra.h"
+
+namespace tarsel {
+
+bool Gra::CzySaZapisaneGry() {
+  PlikListyZapisow plik;
+  return plik.CzySaZapisaneGry(foldery_, IDGracza());
+}
+
+void Gra::UruchomGre() {
+  const int rodzaj = Gracz().ost_rodz_sud;
+  stan_.Rodzaj = rodzaj >= 1 && rodzaj <= LiczbaRodzajow ? rodzaj : 1;
+  ZaladujPlikZSudoku();
+  stan_.MenuOdNowa = true;
+  stan_.MenuNowa = true;
+  stan_.MenuWczytaj = CzySaZapisaneGry();
+  stan_.MenuZapisz = true;
+  stan_.MenuDrukuj = true;
+  stan_.MoznaCofnac = historia_.PozycjaHistorii() > 0;
+  stan_.MoznaPowtorzyc = historia_.PozycjaHistorii() < historia_.Wpisy().size();
+}
+
+}  // namespace tarsel
