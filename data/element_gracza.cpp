@@ -52,6 +52,9 @@ template <typename... F>
 struct Przeciazone : F... {
   using F::operator()...;
 };
+// clang 14 does not deduce aggregate arguments by itself.
+template <typename... F>
+Przeciazone(F...) -> Przeciazone<F...>;
 
 }  // namespace
 

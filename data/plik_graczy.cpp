@@ -134,7 +134,8 @@ int PlikGraczy::WczytajGraczy() {
           Opisane("element NR_GRACZ_AKTYWNY", [&] { return CzytajLiczbe(korzen, "NR_GRACZ_AKTYWNY", 0); });
       Przeglad p = Przejrzyj(korzen);
       for (const auto& [n, g] : p.gracze) {
-        TGracz gracz = Opisane("gracz " + Liczba(n), [&] { return CzytajElementGracza(g); });
+        // g by value: clang 14 cannot capture a structured binding.
+        TGracz gracz = Opisane("gracz " + Liczba(n), [&, g = g] { return CzytajElementGracza(g); });
         lista_[iloscGraczy_++] = {n, gracz.nazwa, KluczSortowania(gracz.nazwa)};
         gracze_[n] = std::move(gracz);
         zrodla_[n] = g;
@@ -194,7 +195,14 @@ void PlikGraczy::UsunGracza(int n, int nowyAktywny) {
   WczytajGraczy();
 }
 
-void PlikGraczy::ZapiszAktywnegoGracza() { ZapiszLiczbe(Korzen(), "NR_GRACZ_AKTYWNY", idGracza_); }
+void PlikGraczy::ZapiszAktywnegoGracza() {
+  const pugi::xml_node korzen = Korzen();
+  // The number replaces everything below its element: a GRACZ held there
+  // goes with it, and the tables must not keep it.
+  const bool zabieraGraczy = PierwszyPotomek(PierwszyPotomek(korzen, "NR_GRACZ_AKTYWNY"), "GRACZ");
+  ZapiszLiczbe(korzen, "NR_GRACZ_AKTYWNY", idGracza_);
+  if (zabieraGraczy) WczytajGraczy();
+}
 
 bool PlikGraczy::CzyGraczIstnieje(const std::string& nazwa, int ostatni) const {
   const std::u16string szukana = WielkieLitery(nazwa);

@@ -80,7 +80,9 @@ class PlikGraczy {
   // Not saved here. nowyAktywny outside 0..10000 is refused, nothing changed.
   void UsunGracza(int n, int nowyAktywny);
 
-  // NR_GRACZ_AKTYWNY := IDGracza in the document; not saved here.
+  // NR_GRACZ_AKTYWNY := IDGracza in the document; not saved here. When that
+  // element held GRACZ elements, they are gone with its old text and the
+  // tables are loaded again.
   void ZapiszAktywnegoGracza();
 
   // The list operations take the last index of the list to consider; it is

@@ -39,4 +39,17 @@ pugi::xml_node ZapewnijRekordGracza(pugi::xml_node sudoku, int gracz) {
   return rekord;
 }
 
+pugi::xml_node RekordGraczaDoZapisu(const std::vector<pugi::xml_node>& wybrane, int pozycja, int gracz,
+                                    const std::filesystem::path& plik) {
+  const pugi::xml_node sudoku = SudokuNaPozycji(wybrane, pozycja, plik);
+  if (const pugi::xml_node rekord = RekordGracza(sudoku, gracz))
+    for (const pugi::xml_node& s : wybrane)
+      for (pugi::xml_node w = s.parent(); w; w = w.parent())
+        if (w == rekord)
+          throw BladDanych("Rekord gracza " + TekstCalkowitej(gracz) + " planszy na pozycji " +
+                           TekstCalkowitej(pozycja) + " w pliku " + plik.filename().string() +
+                           " zawiera inną planszę.");
+  return ZapewnijRekordGracza(sudoku, gracz);
+}
+
 }  // namespace tarsel

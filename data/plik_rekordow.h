@@ -37,6 +37,12 @@ pugi::xml_node RekordGracza(pugi::xml_node sudoku, int gracz);
 // sudoku when there is none; its NR_GRACZA := gracz.
 pugi::xml_node ZapewnijRekordGracza(pugi::xml_node sudoku, int gracz);
 
+// ZapewnijRekordGracza for the board at pozycja, about to be written. A write
+// replaces the content of the record's elements, so a record that holds a
+// board of the selection is refused with BladDanych, nothing changed.
+pugi::xml_node RekordGraczaDoZapisu(const std::vector<pugi::xml_node>& wybrane, int pozycja, int gracz,
+                                    const std::filesystem::path& plik);
+
 template <typename D>
 class PlikRekordow {
  public:
@@ -64,6 +70,10 @@ class PlikRekordow {
   }
 
   pugi::xml_node Sudoku(int pozycja) const { return SudokuNaPozycji(wybrane_, pozycja, sciezka_); }
+
+  pugi::xml_node RekordDoZapisu(int pozycja, int gracz) {
+    return RekordGraczaDoZapisu(wybrane_, pozycja, gracz, sciezka_);
+  }
 
   // Saves the document to the file it was opened from.
   void Zapisz() const { ZapiszDokument(dokument_, sciezka_); }

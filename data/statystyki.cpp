@@ -41,9 +41,8 @@ WpisListy CzytajWpis(pugi::xml_node sudoku, int gracz) {
   return wpis;
 }
 
-// NR_GRACZA := gracz, then the entry's counters, into the player's record.
-void ZapiszRekordStatystyk(pugi::xml_node sudoku, int gracz, const WpisListy& wpis) {
-  const pugi::xml_node rekord = ZapewnijRekordGracza(sudoku, gracz);
+// The entry's counters into the player's record, whose NR_GRACZA is set.
+void ZapiszRekordStatystyk(pugi::xml_node rekord, const WpisListy& wpis) {
   for (const PoleRekordu& p : std::span(PolaRekordu).subspan(1)) ZapiszLiczbe(rekord, p.nazwa, wpis.*p.pole);
 }
 
@@ -54,7 +53,7 @@ void PlikStatystyk::WybierzStatystyki(bool latwy, bool sredni, bool trudny) {
 }
 
 void PlikStatystyk::ZapiszStatystyke(int pozycja, int gracz, const WpisListy& wpis) {
-  ZapiszRekordStatystyk(Sudoku(pozycja), gracz, wpis);
+  ZapiszRekordStatystyk(RekordDoZapisu(pozycja, gracz), wpis);
   Zapisz();
 }
 

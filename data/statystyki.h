@@ -36,7 +36,8 @@ class PlikStatystyk : public PlikRekordow<DokumentStatystyk> {
 
   // Writes the entry's counters into the player's record of the board at
   // pozycja (appended when the player has none) and saves the file.
-  // BladDanych when there is no such position or the file cannot be saved.
+  // BladDanych when there is no such position, the record holds a selected
+  // board (RekordGraczaDoZapisu) or the file cannot be saved.
   void ZapiszStatystyke(int pozycja, int gracz, const WpisListy& wpis);
 };
 

@@ -12,7 +12,7 @@ void PlikZapisow::WybierzZapisy(bool latwy, bool sredni, bool trudny) {
 }
 
 void PlikZapisow::ZapiszPlansze(int pozycja, int gracz, const Model& m) {
-  const pugi::xml_node rekord = ZapewnijRekordGracza(Sudoku(pozycja), gracz);
+  const pugi::xml_node rekord = RekordDoZapisu(pozycja, gracz);
   const pugi::xml_node plansza = ZapewnijElement(rekord, "PLANSZA");
   const pugi::xml_node notatki = ZapewnijElement(rekord, "NOTATKI");
   for (int x = 0; x < Bok; ++x) {

@@ -34,7 +34,8 @@ class PlikZapisow : public PlikRekordow<DokumentZapisow> {
   // Stores m's Plansza and Notatki as the player's saved position of the
   // board at pozycja and saves the file. The player's GRACZ, PLANSZA and
   // NOTATKI are created when missing. BladDanych when there is no such
-  // position or the file cannot be saved.
+  // position, the record holds a selected board (RekordGraczaDoZapisu) or
+  // the file cannot be saved.
   void ZapiszPlansze(int pozycja, int gracz, const Model& m);
 
   // Loads the player's saved position of the board at pozycja: Plansza of

@@ -210,3 +210,29 @@ TEST(GranicePlikuGraczy, BezOtwartegoPlikuNicSieNieZapisuje) {
   EXPECT_EQ(f.plik.IloscGraczy(), 0);
   EXPECT_FALSE(TrescPliku(f.plik.SciezkaPliku()));
 }
+
+TEST(GranicePlikuGraczy, GraczWNumerzeAktywnegoZnikaZTabelPrzyJegoZapisie) {
+  FolderGraczy f;
+  f.Zapisz(
+      "<ROOT><DANE><NR_GRACZ_AKTYWNY><GRACZ><NR_GRACZA>3</NR_GRACZA></GRACZ></NR_GRACZ_AKTYWNY></DANE>"
+      "<GRACZ><NR_GRACZA>5</NR_GRACZA><NAZWA>Ewa</NAZWA></GRACZ></ROOT>");
+  f.Otworz();
+  ASSERT_EQ(f.Lista(), (Lista{{3, ""}, {5, "Ewa"}}));
+  ASSERT_EQ(f.plik.IDGracza(), 3);
+  // Writing the active number replaces the GRACZ of player 3 held in it.
+  f.plik.UstawIDGracza(5);
+  f.plik.ZapiszAktywnegoGracza();
+  const std::string dokument =
+      "<ROOT><DANE><NR_GRACZ_AKTYWNY>5</NR_GRACZ_AKTYWNY></DANE>"
+      "<GRACZ><NR_GRACZA>5</NR_GRACZA><NAZWA>Ewa</NAZWA></GRACZ></ROOT>";
+  EXPECT_EQ(XmlWezla(f.plik.Dokument().Korzen()), dokument);
+  ASSERT_EQ(f.Lista(), (Lista{{5, "Ewa"}}));
+  ASSERT_EQ(f.plik.ElementyGraczy().size(), 1u);
+  EXPECT_EQ(f.plik.Gracz(3), TGracz{});
+  EXPECT_EQ(f.plik.IDGracza(), 5);
+  // Player 3 is gone: saving and removing it touch nothing.
+  f.plik.ZapiszGracza(3);
+  f.plik.UsunGracza(3, 5);
+  EXPECT_EQ(XmlWezla(f.plik.Dokument().Korzen()), dokument);
+  EXPECT_EQ(f.Lista(), (Lista{{5, "Ewa"}}));
+}

@@ -106,6 +106,24 @@ TEST_F(StatystykiTest, RekordNadpisywanyWMiejscuBrakujaceNaKoncu) {
             "<IL_SUKCESOW>1</IL_SUKCESOW><IL_PODDAN>0</IL_PODDAN><IL_ZAPISOW>1</IL_ZAPISOW></GRACZ></SUDOKU></R>");
 }
 
+TEST_F(StatystykiTest, RekordZWybranaPlanszaWSrodkuNieJestZapisywany) {
+  // Player 5's CZAS holds board 2, selected too: writing it would drop that board.
+  const std::string xml =
+      "<R><SUDOKU><DANE><NR_PLANSZY>1</NR_PLANSZY><TRUDNOSC>0</TRUDNOSC></DANE><GRACZ><NR_GRACZA>5</NR_GRACZA>"
+      "<CZAS><SUDOKU><DANE><NR_PLANSZY>2</NR_PLANSZY><TRUDNOSC>0</TRUDNOSC></DANE></SUDOKU></CZAS></GRACZ>"
+      "</SUDOKU></R>";
+  profil.ZapiszGra("gra1.xml", xml);
+  Otworz(0);
+  ASSERT_EQ(plik.LiczbaWybranych(), 2);
+  ASSERT_THROW(plik.ZapiszStatystyke(0, 5, Rozegrana), BladDanych);
+  EXPECT_EQ(profil.Xml("gra1.xml"), xml);
+  WypelnijListePlansz(plik, *lista, 5, 0, 1);
+  EXPECT_EQ((*lista)[1].NR_PLANSZY, 2);
+  // Another player's record is new and holds nothing.
+  plik.ZapiszStatystyke(0, 7, Rozegrana);
+  EXPECT_EQ(profil.Xml("gra1.xml"), xml.substr(0, xml.size() - 13) + GraczXml(7, Rozegrana) + "</SUDOKU></R>");
+}
+
 TEST_F(StatystykiTest, PozycjaPozaWyboremJestOdrzucana) {
   PlikStatystyk nieotwarty;
   EXPECT_THROW(nieotwarty.ZapiszStatystyke(0, 5, Rozegrana), BladDanych);

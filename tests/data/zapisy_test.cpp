@@ -187,6 +187,20 @@ TEST_F(ZapisyTest, BlednaCyfraNieZmieniaModelu) {
   }
 }
 
+TEST_F(ZapisyTest, RekordZWybranaPlanszaWSrodkuNieJestZapisywany) {
+  // Player 5's PLANSZA/X_0 holds an easy board, selected too: writing the
+  // rows would drop it.
+  ZapiszPlanszeGracza(
+      "<GRACZ><NR_GRACZA>5</NR_GRACZA><PLANSZA><X_0><SUDOKU>" + DanePlanszy11 + "</SUDOKU></X_0></PLANSZA></GRACZ>");
+  ASSERT_EQ(zapisy.LiczbaWybranych(), 2);
+  const std::string przed = profil.Xml("gra_tl1.xml");
+  ASSERT_THROW(zapisy.ZapiszPlansze(0, 5, Rozegrana(4)), BladDanych);
+  EXPECT_EQ(profil.Xml("gra_tl1.xml"), przed);
+  Model m = Wczytana();
+  zapisy.WczytajZapisanaPlansze(1, 5, m);
+  EXPECT_EQ(m.Plansza, Wczytana().Plansza);
+}
+
 TEST_F(ZapisyTest, PozycjaPozaWyboremJestOdrzucana) {
   const Model przed = Rozegrana(4);
   PlikZapisow nieotwarty;
