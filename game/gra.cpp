@@ -33,6 +33,21 @@ void Gra::OdswiezJesliPokazane() {
   if (Gracz().pokaz_podpowiedzi || Gracz().pokaz_konflikty) solver_.OdswiezPodpowiedzi();
 }
 
+void Gra::PrzelaczPodpowiedzi() {
+  TGracz& g = Gracz();
+  g.pokaz_podpowiedzi = !g.pokaz_podpowiedzi;
+  if (g.pokaz_podpowiedzi) solver_.OdswiezPodpowiedzi();
+}
+
+void Gra::PrzelaczKonflikty() {
+  TGracz& g = Gracz();
+  g.pokaz_konflikty = !g.pokaz_konflikty;
+  if (g.pokaz_konflikty)
+    solver_.OdswiezPodpowiedzi();
+  else
+    model_->Konflikty = {};
+}
+
 bool Gra::Pytaj(std::string_view pytanie) {
   stan_.OknoDialogu = true;
   const bool tak = rozmowa_.Pytanie(std::string(pytanie));

@@ -19,6 +19,12 @@
 #include "game/gra.h"
 #include "rozmowa_nagrywajaca.h"
 
+// The folder holding the fixture Plansza/; a test target of another folder
+// points it here.
+#ifndef TARSEL_PLANSZE_TESTOWE
+#define TARSEL_PLANSZE_TESTOWE TARSEL_FIXTURES
+#endif
+
 struct ZegarReczny : tarsel::Zegar {
   std::int64_t teraz = 1'000'000;
   std::int64_t Teraz() const override { return teraz; }
@@ -26,13 +32,15 @@ struct ZegarReczny : tarsel::Zegar {
 
 class GraTestowa : public ::testing::Test {
  protected:
-  // The fixture's plansza1.xml: 20 easy boards, 4 medium, no hard one.
+  // The fixture board files: plansza1.xml holds 20 easy boards, 4 medium and
+  // no hard one, plansza9.xml two of each, the other kinds one of each.
   static constexpr int Latwych = 20;
   static constexpr int Srednich = 4;
 
   GraTestowa() {
     std::filesystem::create_directories(folder.Sciezka() / "program");
-    std::filesystem::copy(std::filesystem::path(TARSEL_FIXTURES) / "Plansza", folder.Sciezka() / "program" / "Plansza");
+    std::filesystem::copy(std::filesystem::path(TARSEL_PLANSZE_TESTOWE) / "Plansza",
+                          folder.Sciezka() / "program" / "Plansza");
     foldery = tarsel::UstalFoldery(folder.Sciezka() / "program", folder.Sciezka() / "dane");
     std::filesystem::create_directories(foldery.Danych);
     gra = std::make_unique<tarsel::Gra>(foldery, rozmowa, zegar, los);

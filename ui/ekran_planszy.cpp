@@ -1,0 +1,148 @@
+#include "ui/ekran_planszy.h"
+
+#include <string>
+
+#include "board/rodzaje.h"
+#include "ui/indeksy.h"
+#include "ui/krok_klawiatury.h"
+#include "ui/napisy.h"
+#include "ui/odczyt_stanu.h"
+#include "ui/panel_cyfr.h"
+#include "ui/pasek_menu.h"
+#include "ui/rysuj_pole.h"
+#include "ui/zaslona.h"
+#include "ui/zegar_ekranu.h"
+
+namespace tarsel {
+
+namespace {
+
+constexpr int PanelX = 812;
+
+void UstawMenuGry(Gra& gra, const StanOkna& okno) {
+  StanGry& s = gra.stan();
+  if (okno.PozycjaZaslony >= ZaslonaOtwarta + 1) {
+    s.MenuZapisz = false;
+    s.MenuDrukuj = false;
+  } else if (s.WGrze()) {
+    s.MenuDrukuj = true;
+    if (gra.historia().PozycjaHistorii() > 0) s.MenuZapisz = true;
+  }
+}
+
+void Tlo(int rodzaj, Plotno& p) {
+  if (UkladRodzaju(rodzaj) == 0)
+    p.Obraz(Lista::Drewno, 0, 0, 0);
+  else
+    p.Obraz(ObrazyPlanszy(rodzaj), rodzaj <= 8 ? 0 : rodzaj - 8, 0, 0);
+}
+
+// An option button: lit when on, a lit outline on hover while off.
+void Przelacznik(Plotno& p, bool wlaczony, bool hl, int wlaczonyIndeks, int y) {
+  if (wlaczony)
+    p.Obraz(Lista::Drewno, hl ? wlaczonyIndeks + 2 : wlaczonyIndeks, PanelX, y);
+  else if (hl)
+    p.Obraz(Lista::Drewno, wlaczonyIndeks + 1, PanelX, y);
+}
+
+void PanelPrawy(const Gra& gra, const StanOkna& okno, Plotno& p) {
+  const StanGry& s = gra.stan();
+  const TGracz& g = gra.Gracz();
+  Przelacznik(p, g.pokaz_podpowiedzi, okno.Podswietlony(Region::PrzyciskPodpowiedzi), 1, 67);
+  Przelacznik(p, g.pokaz_konflikty, okno.Podswietlony(Region::PrzyciskKonflikty), 4, 147);
+  if (!s.WGrze()) return;
+  if (okno.ZaslonaOtwartaCala()) {
+    // Region, y, image when lit, image otherwise.
+    struct Przycisk {
+      Region r;
+      int y, hl, zwykly;
+    };
+    static constexpr Przycisk przyciski[] = {{Region::PrzyciskSprawdz, 227, 7, 8},
+                                             {Region::PrzyciskLosowePole, 307, 9, 10},
+                                             {Region::PrzyciskZaznaczonePole, 387, 11, 12},
+                                             {Region::PrzyciskPoddaj, 467, 13, 14}};
+    for (const Przycisk& b : przyciski) p.Obraz(Lista::Drewno, okno.Podswietlony(b.r) ? b.hl : b.zwykly, PanelX, b.y);
+    if (okno.Podswietlony(Region::PrzyciskCofnij))
+      p.Obraz(Lista::Drewno, 16, PanelX, 547);
+    else if (s.MoznaCofnac)
+      p.Obraz(Lista::Drewno, 15, PanelX, 547);
+    if (okno.Podswietlony(Region::PrzyciskPowtorz))
+      p.Obraz(Lista::Drewno, 18, 917, 547);
+    else if (s.MoznaPowtorzyc)
+      p.Obraz(Lista::Drewno, 17, 917, 547);
+  }
+  const bool hl = okno.Podswietlony(Region::PrzyciskPauza);
+  p.Obraz(Lista::Drewno_dodatki, s.Pauza ? (hl ? 10 : 9) : (hl ? 8 : 7), PanelX, 604);
+}
+
+void Pola(const Gra& gra, Plotno& p) {
+  const TGracz& g = gra.Gracz();
+  const OpcjeRysowania o{g.rodz_znakow, g.pokaz_podpowiedzi, g.pokaz_konflikty};
+  const int rodzaj = gra.stan().Rodzaj;
+  for (int x = 0; x < Bok; ++x)
+    for (int y = 0; y < Bok; ++y) RysujPole(p, gra.model(), rodzaj, gra.pola(), o, x, y);
+}
+
+void RamkaZaznaczenia(const Gra& gra, const StanOkna& okno, Plotno& p) {
+  const StanGry& s = gra.stan();
+  if (s.ZaznaczoneX < 0 || s.ZaznaczoneX >= Bok || s.ZaznaczoneY < 0 || s.ZaznaczoneY >= Bok) return;
+  if (s.OknoDialogu || s.MenuRozwiniete || !okno.ZaslonaOtwartaCala()) return;
+  const KwadratPola& k = gra.pola()[static_cast<std::size_t>(s.ZaznaczoneX)][static_cast<std::size_t>(s.ZaznaczoneY)];
+  p.Prostokat(k.X, k.Y, k.X + k.Rozmiar, k.Y + k.Rozmiar, {26, 26, 26});
+  p.Prostokat(k.X + 1, k.Y + 1, k.X + k.Rozmiar - 1, k.Y + k.Rozmiar - 1, {75, 75, 75});
+}
+
+// Where the difficulty name and the board number are centred, per kind.
+struct Etykiety {
+  int trudnoscX, numerX, y;
+};
+Etykiety EtykietyRodzaju(int rodzaj) {
+  switch (rodzaj) {
+    case 7:
+      return {105, 201, 703};
+    case 8:
+      return {105, 202, 703};
+    case 9:
+      return {157, 655, 391};
+    case 10:
+      return {129, 677, 658};
+    default:
+      return {159, 646, 706};
+  }
+}
+
+void EtykietyPlanszy(Gra& gra, Plotno& p) {
+  const StanGry& s = gra.stan();
+  const Etykiety e = EtykietyRodzaju(s.Rodzaj);
+  napisy::Wysrodkowany(p, e.trudnoscX, e.y, NazwaTrudnosci(TrudnoscGracza(gra.Gracz())), napisy::Planszy,
+                       napisy::KolorPlanszy);
+  napisy::Wysrodkowany(p, e.numerX, e.y, std::to_string(WpisNaPozycji(gra, s.IDGry).NR_PLANSZY), napisy::Planszy,
+                       napisy::KolorPlanszy);
+}
+
+}  // namespace
+
+void RysujEkranPlanszy(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
+  StanGry& s = gra.stan();
+  UstawMenuGry(gra, okno);
+  if (!s.MenuRozwiniete && okno.ZaslonaOtwartaCala()) KrokKlawiaturyPlanszy(gra, okno);
+  Tlo(s.Rodzaj, p);
+  RysujZnakTrybuEkranu(okno, p);
+  if (UkladRodzaju(s.Rodzaj) == 0) p.Obraz(Lista::Drewno_dodatki, s.Rodzaj - 1, 299, 693);
+  PanelPrawy(gra, okno, p);
+  Pola(gra, p);
+  PrzesunZaslone(s.Rodzaj, s.Pauza, okno.PozycjaZaslony);
+  RysujZaslone(p, s.Rodzaj, okno.PozycjaZaslony);
+  if (okno.PanelCyfrWidoczny) {
+    UstawPanelCyfr(gra, okno);
+    RysujPanelCyfr(gra, okno, p);
+  }
+  RysujPasekMenu(s, okno, p);
+  const OdczytZegara zegar = OdczytajZegar(gra.Gracz().wyswietl_czas, gra.CzasRozgrywki(), gra.CzasLaczny(), teraz);
+  RysujZegar(p, zegar);
+  RamkaZaznaczenia(gra, okno, p);
+  RysujGodzinyZegara(p, zegar);
+  EtykietyPlanszy(gra, p);
+}
+
+}  // namespace tarsel

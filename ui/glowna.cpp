@@ -1,0 +1,177 @@
+#include "ui/glowna.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTime>
+#include <optional>
+
+#include "game/raport_bledu.h"
+#include "ui/godzina_dnia.h"
+#include "ui/klatka.h"
+#include "ui/klawiatura.h"
+#include "ui/wskaznik.h"
+#include "ui/plotno_qt.h"
+
+namespace tarsel {
+
+TGlowna::TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy, std::uint32_t ziarno)
+    : rozmowa_(rozmowa),
+      obrazy_(obrazy),
+      los_(ziarno),
+      gra_(std::move(foldery), rozmowa, zegar_, los_),
+      powierzchnia_(SzerokoscPowierzchni, WysokoscPowierzchni, QImage::Format_RGB32) {
+  setWindowTitle("Tarsel SUDOKU");
+  setFixedSize(SzerokoscPowierzchni, WysokoscPowierzchni);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  powierzchnia_.fill(Qt::black);
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(OkresKlatki);
+  connect(&timer_, &QTimer::timeout, this, [this] { Klatka(); });
+  timer_.start();
+}
+
+template <typename F>
+void TGlowna::Obsluz(F&& f) {
+  RaportBledu(rozmowa_, std::forward<F>(f));
+  UstawKursor();
+}
+
+void TGlowna::Klatka() {
+  {
+    QPainter painter(&powierzchnia_);
+    PlotnoQt plotno(painter, obrazy_);
+    const QTime t = QTime::currentTime();
+    tarsel::Klatka(gra_, okno_, plotno, GodzinaDnia{t.hour(), t.minute(), t.second()});
+  }
+  update();
+}
+
+QRect TGlowna::ObszarPowierzchni() const {
+  QSize s(SzerokoscPowierzchni, WysokoscPowierzchni);
+  s.scale(size(), Qt::KeepAspectRatio);
+  return QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+}
+
+QPoint TGlowna::NaPowierzchnie(QPoint p) const {
+  const QRect o = ObszarPowierzchni();
+  if (o.width() <= 0 || o.height() <= 0) return p;
+  return {(p.x() - o.x()) * SzerokoscPowierzchni / o.width(), (p.y() - o.y()) * WysokoscPowierzchni / o.height()};
+}
+
+void TGlowna::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect o = ObszarPowierzchni();
+  if (o.size() != size()) p.fillRect(rect(), Qt::black);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, o.size() != powierzchnia_.size());
+  p.drawImage(o, powierzchnia_);
+}
+
+void TGlowna::UstawKursor() { setCursor(okno_.KursorReki ? Qt::PointingHandCursor : Qt::ArrowCursor); }
+
+void TGlowna::closeEvent(QCloseEvent* e) {
+  bool zamknij = true;
+  const bool udane = RaportBledu(rozmowa_, [&] { zamknij = gra_.ZamknijGre(); });
+  if (udane && !zamknij) {
+    e->ignore();
+    return;
+  }
+  timer_.stop();
+  e->accept();
+}
+
+// --- Pointer and keys: the handlers change state, the next frame shows it ---
+
+namespace {
+
+std::optional<PrzyciskMyszy> Przycisk(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return PrzyciskMyszy::Lewy;
+    case Qt::MiddleButton: return PrzyciskMyszy::Srodkowy;
+    case Qt::RightButton: return PrzyciskMyszy::Prawy;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void TGlowna::mousePressEvent(QMouseEvent* e) {
+  const auto przycisk = Przycisk(e->button());
+  const QPoint p = NaPowierzchnie(e->position().toPoint());
+  if (przycisk) Obsluz([&] { MyszWcisnieta(gra_, okno_, *przycisk, p.x(), p.y()); });
+}
+
+void TGlowna::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = NaPowierzchnie(e->position().toPoint());
+  Obsluz([&] { MyszPrzesunieta(gra_, okno_, p.x(), p.y()); });
+}
+
+void TGlowna::mouseReleaseEvent(QMouseEvent* e) {
+  const auto przycisk = Przycisk(e->button());
+  const QPoint p = NaPowierzchnie(e->position().toPoint());
+  if (przycisk) Obsluz([&] { MyszZwolniona(gra_, okno_, *this, *przycisk, p.x(), p.y()); });
+}
+
+// Qt sends this in place of the second press of a double click.
+void TGlowna::mouseDoubleClickEvent(QMouseEvent* e) {
+  mousePressEvent(e);
+  if (e->button() == Qt::LeftButton) Obsluz([&] { MyszDwuklik(gra_, okno_); });
+}
+
+void TGlowna::keyPressEvent(QKeyEvent* e) {
+  Obsluz([&] {
+    KlawiszWcisniety(gra_, okno_, *this, e->key(), e->modifiers());
+    for (const char32_t znak : e->text().toUcs4()) ZnakWpisany(gra_, okno_, *this, znak, e->modifiers());
+  });
+}
+
+// A held key repeats its presses only, as the value keys act on release.
+void TGlowna::keyReleaseEvent(QKeyEvent* e) {
+  if (!e->isAutoRepeat()) KlawiszZwolniony(gra_, okno_, e->key());
+}
+
+bool TGlowna::focusNextPrevChild(bool) { return false; }
+
+// --- Polecenia ---
+
+namespace {
+void Wywolaj(const std::function<void()>& f) {
+  if (f) f();
+}
+}  // namespace
+
+void TGlowna::okienko_pomoc() { Wywolaj(okienka.pomoc); }
+void TGlowna::okienko_graczy() { Wywolaj(okienka.gracze); }
+void TGlowna::okienko_Ustawien() { Wywolaj(okienka.ustawienia); }
+void TGlowna::okienko_tajemnice() { Wywolaj(okienka.tajemnice); }
+void TGlowna::okienko_zapisow() { Wywolaj(okienka.zapisy); }
+void TGlowna::okienko_drukuj_opcje(int tryb) {
+  if (okienka.drukuj) okienka.drukuj(tryb);
+}
+void TGlowna::pokazOstatniKomunikat() { Wywolaj(okienka.komunikat); }
+
+void TGlowna::UstawTrybEkranu() {
+  const bool pelny = gra_.Gracz().pelny_ekran;
+  if (pelny == okno_.PelnyEkran) return;
+  okno_.PelnyEkran = pelny;
+  if (pelny) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+  } else {
+    showNormal();
+    setFixedSize(SzerokoscPowierzchni, WysokoscPowierzchni);
+  }
+}
+
+void TGlowna::UruchomGre() {
+  gra_.UruchomGre();
+  UstawTrybEkranu();
+}
+
+void TGlowna::ZamknijOkno() { close(); }
+
+}  // namespace tarsel

@@ -1,0 +1,89 @@
+// TGlowna, the main window: a 1024 x 768 surface composed every 30 ms from
+// the state and painted by this widget. Handlers only change state; the next
+// frame shows it. In full screen the surface is scaled to fit, its aspect
+// kept, and pointer positions are mapped back to surface pixels.
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "data/foldery.h"
+#include "data/rozmowa.h"
+#include "game/generator_losowy.h"
+#include "game/gra.h"
+#include "game/zegar.h"
+#include "ui/lista_obrazow.h"
+#include "ui/polecenia.h"
+#include "ui/stan_okna.h"
+
+namespace tarsel {
+
+inline constexpr int SzerokoscPowierzchni = 1024;
+inline constexpr int WysokoscPowierzchni = 768;
+inline constexpr int OkresKlatki = 30;  // ms
+
+class TGlowna : public QWidget, public Polecenia {
+ public:
+  // The windows of the other parts of the game; each returns when its window
+  // has closed. Unset ones do nothing.
+  struct Okienka {
+    std::function<void()> pomoc, gracze, ustawienia, tajemnice, zapisy, komunikat;
+    std::function<void(int)> drukuj;
+  };
+
+  TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy, std::uint32_t ziarno);
+
+  Gra& gra() { return gra_; }
+  StanOkna& okno() { return okno_; }
+  const QImage& Powierzchnia() const { return powierzchnia_; }
+  Okienka okienka;
+
+  // One frame now (the timer's tick).
+  void Klatka();
+  // A point of the widget in surface pixels.
+  QPoint NaPowierzchnie(QPoint p) const;
+
+  // Polecenia.
+  void okienko_pomoc() override;
+  void okienko_graczy() override;
+  void okienko_Ustawien() override;
+  void okienko_tajemnice() override;
+  void okienko_zapisow() override;
+  void okienko_drukuj_opcje(int tryb) override;
+  void pokazOstatniKomunikat() override;
+  void UstawTrybEkranu() override;
+  void UruchomGre() override;
+  void ZamknijOkno() override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  // Tab is a key of the game, not focus movement.
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  // Runs a handler; a data error is shown and the game carries on.
+  template <typename F>
+  void Obsluz(F&& f);
+  void UstawKursor();
+  QRect ObszarPowierzchni() const;
+
+  Rozmowa& rozmowa_;
+  const ZestawObrazow& obrazy_;
+  ZegarSystemowy zegar_;
+  GeneratorZZiarnem los_;
+  Gra gra_;
+  StanOkna okno_;
+  QImage powierzchnia_;
+  QTimer timer_;
+};
+
+}  // namespace tarsel

@@ -1,0 +1,25 @@
+// The keyboard of the main window: key down, the typed character and key up,
+// taken as Qt delivers them (a Qt::Key code, the modifiers, the character).
+// Movement and value keys leave requests that the next frame applies;
+// commands run at once. A data error a command throws is shown to the
+// player and ends the handling of that event.
+#pragma once
+
+#include <QtCore/qnamespace.h>
+
+#include "game/gra.h"
+#include "ui/polecenia.h"
+#include "ui/stan_okna.h"
+
+namespace tarsel {
+
+void KlawiszWcisniety(Gra& gra, StanOkna& okno, Polecenia& polecenia, int klawisz, Qt::KeyboardModifiers mod);
+
+// Every character the key typed, control characters included (Ctrl+Z types
+// 0x1A): with the letter held, they repeat undo, redo and saving.
+void ZnakWpisany(Gra& gra, StanOkna& okno, Polecenia& polecenia, char32_t znak, Qt::KeyboardModifiers mod);
+
+// Key auto-repeat must not reach here: a value is requested on the real release.
+void KlawiszZwolniony(const Gra& gra, StanOkna& okno, int klawisz);
+
+}  // namespace tarsel

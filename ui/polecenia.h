@@ -1,0 +1,23 @@
+// The windows and whole-program actions that the pointer and the keyboard
+// start besides the game's own operations. The main window implements them;
+// a test records them. Every one returns when its window has closed.
+#pragma once
+
+namespace tarsel {
+
+class Polecenia {
+ public:
+  virtual ~Polecenia() = default;
+  virtual void okienko_pomoc() = 0;            // help
+  virtual void okienko_graczy() = 0;           // players
+  virtual void okienko_Ustawien() = 0;         // options
+  virtual void okienko_tajemnice() = 0;        // the other-programs page
+  virtual void okienko_zapisow() = 0;          // saved games
+  virtual void okienko_drukuj_opcje(int tryb) = 0;  // printing
+  virtual void pokazOstatniKomunikat() = 0;    // the last news message
+  virtual void UstawTrybEkranu() = 0;          // window or full screen, after the player's pelny_ekran
+  virtual void UruchomGre() = 0;               // reload the player's kind and list
+  virtual void ZamknijOkno() = 0;              // close the main window (asks first)
+};
+
+}  // namespace tarsel

@@ -1,0 +1,74 @@
+#include "ui/polecenia_okna.h"
+
+#include "board/rodzaje.h"
+
+namespace tarsel {
+
+void OtworzOknoPaska(Gra& gra, OknoPaska okno, Polecenia& polecenia) {
+  gra.stan().MenuRozwiniete = false;
+  switch (okno) {
+    case OknoPaska::Pomoc:
+      polecenia.okienko_pomoc();
+      break;
+    case OknoPaska::Gracze:
+      polecenia.okienko_graczy();
+      break;
+    case OknoPaska::Ustawienia:
+      polecenia.okienko_Ustawien();
+      polecenia.UstawTrybEkranu();
+      break;
+    case OknoPaska::Tajemnice:
+      polecenia.okienko_tajemnice();
+      break;
+    case OknoPaska::Komunikat:
+      polecenia.pokazOstatniKomunikat();
+      break;
+  }
+}
+
+void ZwinMenuGry(StanGry& stan) {
+  stan.MenuRozwiniete = false;
+  stan.PodswietlonyWiersz = 0;
+}
+
+void PolecenieOdNowa(Gra& gra) {
+  ZwinMenuGry(gra.stan());
+  gra.ZacznijOdNowa();
+}
+
+void PolecenieNowaGra(Gra& gra) {
+  ZwinMenuGry(gra.stan());
+  gra.NowaGra();
+}
+
+void PolecenieWczytaj(Gra& gra, Polecenia& polecenia) {
+  ZwinMenuGry(gra.stan());
+  if (gra.CzySaZapisaneGry()) polecenia.okienko_zapisow();
+}
+
+bool PlanszaCzynna(const Gra& gra, const StanOkna& okno) { return gra.stan().WGrze() && okno.ZaslonaOtwartaCala(); }
+
+void ZapamietajPozycjeListy(Gra& gra) {
+  TGracz& g = gra.Gracz();
+  const int rodzaj = g.ost_rodz_sud;
+  if (rodzaj < 1 || rodzaj > LiczbaRodzajow) return;
+  const int trudnosc = g.sud_trudnosc[static_cast<std::size_t>(rodzaj)];
+  if (trudnosc < 0 || trudnosc >= TGracz::Trudnosci) return;
+  g.sud_plansza[static_cast<std::size_t>(rodzaj)][static_cast<std::size_t>(trudnosc)] = gra.stan().IDGry;
+}
+
+bool WybranaMaZapis(Gra& gra) {
+  const StanGry& s = gra.stan();
+  return s.IDGry >= 0 && s.IDGry <= s.KoniecListy && gra.Wpis(s.IDGry).IL_ZAPISOW > 0;
+}
+
+void OtworzWybrana(Gra& gra, StanOkna& okno) {
+  okno.PozycjaZaslony = ZaslonaOtwarta;
+  const int nr = gra.stan().IDGry;
+  if (gra.Gracz().dwuklik_listy_gier == 1 || !WybranaMaZapis(gra))
+    gra.OtworzNowaGre(nr);
+  else
+    gra.OtworzZapisanaGre(nr);
+}
+
+}  // namespace tarsel

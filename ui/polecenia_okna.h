@@ -1,0 +1,44 @@
+// Commands that the pointer and the keyboard start alike: the windows of the
+// menu bar and its function keys, the game menu's entries and their keys,
+// and playing the board selected in the list.
+#pragma once
+
+#include <cstdint>
+
+#include "game/gra.h"
+#include "ui/polecenia.h"
+#include "ui/stan_okna.h"
+
+namespace tarsel {
+
+// The windows of the menu bar entries (and of F1, F3 to F6).
+enum class OknoPaska : std::uint8_t { Pomoc, Gracze, Ustawienia, Tajemnice, Komunikat };
+
+// Closes the game menu, then opens the window; after the options the
+// display mode follows the player's choice.
+void OtworzOknoPaska(Gra& gra, OknoPaska okno, Polecenia& polecenia);
+
+// Closes the game menu and forgets its highlighted row.
+void ZwinMenuGry(StanGry& stan);
+
+// The game menu's entries "start again", "new game" and "saved games"
+// (also the keys N, Ctrl+N and Ctrl+O): the menu is closed first.
+void PolecenieOdNowa(Gra& gra);
+void PolecenieNowaGra(Gra& gra);
+void PolecenieWczytaj(Gra& gra, Polecenia& polecenia);
+
+// The buttons that need a game in progress with the board uncovered.
+bool PlanszaCzynna(const Gra& gra, const StanOkna& okno);
+
+// The selected list position is stored as the player's board for the kind
+// and difficulty, so the list reopens there.
+void ZapamietajPozycjeListy(Gra& gra);
+
+// Whether the selected list entry has a saved game (false on an empty list).
+bool WybranaMaZapis(Gra& gra);
+
+// Plays the selected board: as a new game when the player double-clicks to
+// start anew or it has no save, otherwise from the save.
+void OtworzWybrana(Gra& gra, StanOkna& okno);
+
+}  // namespace tarsel

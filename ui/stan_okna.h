@@ -1,0 +1,75 @@
+// The main window's own state: what the frame animates and highlights, the
+// digit panel, the one-shot key requests and the pointer's drag. The game
+// state proper is Gra's.
+#pragma once
+
+#include <cstdint>
+
+namespace tarsel {
+
+inline constexpr int ZaslonaOtwarta = -455;  // PozycjaZaslony of a fully open cover
+inline constexpr int ZaslonaZamknieta = 113;
+
+// Regions that light up under the pointer.
+enum class Region : std::uint8_t {
+  PasekPomoc,
+  PasekGra,
+  PasekGracze,
+  PasekUstawienia,
+  PasekTajemnice,
+  PasekKomunikat,
+  PrzyciskPodpowiedzi,
+  PrzyciskKonflikty,
+  PrzyciskSprawdz,
+  PrzyciskLosowePole,
+  PrzyciskZaznaczonePole,
+  PrzyciskPoddaj,
+  PrzyciskCofnij,
+  PrzyciskPowtorz,
+  PrzyciskPauza,
+  PrzyciskLosuj,
+  PrzyciskGraj,
+  PrzyciskGrajZapis,
+  Liczba
+};
+
+// One-shot key requests.
+enum class Kierunek : std::uint8_t { Lewo, Prawo, Gora, Dol };
+enum class ZadanieListy : std::uint8_t { StronaWDol, StronaWGore, Poczatek, Koniec };
+
+struct StanOkna {
+  int PozycjaZaslony = ZaslonaOtwarta;
+  bool PelnyEkran = false;       // the surface is shown full screen
+  bool NowyKomunikat = false;    // a news message is waiting
+  bool PowierzchniaGotowa = true;
+
+  std::uint32_t Podswietlone = 0;  // bit per Region
+  int PodswietlonyRodzaj = 0;      // 0, or the kind button 1..10 under the pointer
+  bool Podswietlony(Region r) const { return (Podswietlone >> static_cast<int>(r)) & 1u; }
+  void Podswietl(Region r, bool tak) {
+    const std::uint32_t bit = 1u << static_cast<int>(r);
+    Podswietlone = tak ? (Podswietlone | bit) : (Podswietlone & ~bit);
+  }
+
+  // The digit panel next to the selected cell.
+  bool PanelCyfrWidoczny = false;
+  int PanelCyfrX = 0;
+  int PanelCyfrY = 0;
+
+  // Keyboard: bit per Kierunek / ZadanieListy, bit k for the value k.
+  std::uint8_t ZadanieKlawisza = 0;
+  std::uint8_t ZadanieListyBity = 0;
+  std::uint16_t ZadanieCyfry = 0;
+  bool TrybNotatek = false;  // Ctrl is held
+  bool TrzymaZ = false, TrzymaY = false, TrzymaS = false, TrzymaP = false;
+
+  // Pointer.
+  int OstatniaMyszX = 0;
+  int OstatniaMyszY = 0;
+  int ChwytSuwaka = 0;  // grab offset while the slider knob is dragged
+  bool KursorReki = false;
+
+  bool ZaslonaOtwartaCala() const { return PozycjaZaslony == ZaslonaOtwarta; }
+};
+
+}  // namespace tarsel

@@ -1,0 +1,197 @@
+// Pointer buttons: the knob grab on button down, the commands of a click on
+// button up, a double click on a list row.
+#include "ui/wskaznik.h"
+
+#include "board/rodzaje.h"
+#include "game/raport_bledu.h"
+#include "game/regiony.h"
+#include "ui/panel_cyfr.h"
+#include "ui/polecenia_okna.h"
+
+namespace tarsel {
+
+namespace {
+
+bool NaWyborze(const Gra& gra) { return gra.stan().EkranWyboru != 0; }
+
+// A live cell that is not a given, under the pointer.
+bool PoleDoZaznaczenia(const Gra& gra, int x, int y, Pole& p) {
+  p = gra.PoleWPunkcie(x, y);
+  return p.x >= 0 && gra.model().Stale[static_cast<std::size_t>(p.x)][static_cast<std::size_t>(p.y)] == 0;
+}
+
+// Selects the listed board of the row under the pointer.
+bool WybierzWiersz(Gra& gra, int x, int y) {
+  StanGry& s = gra.stan();
+  for (int r = 0; r < regiony::WierszeListy; ++r)
+    if (regiony::WierszListy(r).Zawiera(x, y)) {
+      if (s.PoczatekListy + r > s.KoniecListy) return false;  // a row past the list's end
+      s.IDGry = s.PoczatekListy + r;
+      ZapamietajPozycjeListy(gra);
+      return true;
+    }
+  return false;
+}
+
+void KliknijPasek(Gra& gra, const StanOkna& okno, Polecenia& polecenia, int x, int y) {
+  struct Wpis {
+    Prostokat prostokat;
+    OknoPaska okno;
+  };
+  const Wpis pasek[] = {{regiony::PasekPomoc, OknoPaska::Pomoc},
+                        {regiony::PasekGracze, OknoPaska::Gracze},
+                        {regiony::PasekUstawienia, OknoPaska::Ustawienia},
+                        {regiony::PasekTajemnice, OknoPaska::Tajemnice},
+                        {regiony::PasekKomunikat(okno.NowyKomunikat), OknoPaska::Komunikat}};
+  for (const Wpis& w : pasek)
+    if (w.prostokat.Zawiera(x, y)) OtworzOknoPaska(gra, w.okno, polecenia);
+}
+
+// The right-hand panel and the cells, with the game menu closed.
+void KliknijPlansze(Gra& gra, const StanOkna& okno, PrzyciskMyszy przycisk, int x, int y) {
+  StanGry& s = gra.stan();
+  const bool czynna = PlanszaCzynna(gra, okno);
+  struct Przycisk {
+    Prostokat prostokat;
+    bool czynny;
+    void (*polecenie)(Gra&);
+  };
+  const Przycisk przyciski[] = {{regiony::PrzyciskPodpowiedzi, true, [](Gra& g) { g.PrzelaczPodpowiedzi(); }},
+                                {regiony::PrzyciskKonflikty, true, [](Gra& g) { g.PrzelaczKonflikty(); }},
+                                {regiony::PrzyciskSprawdz, czynna, [](Gra& g) { g.CzySudokuJestDoRozwiazania(); }},
+                                {regiony::PrzyciskLosowePole, czynna, [](Gra& g) { g.PokazWLosowymPolu(); }},
+                                {regiony::PrzyciskZaznaczonePole, czynna, [](Gra& g) { g.PokazWZaznaczonymPolu(); }},
+                                {regiony::PrzyciskPoddaj, czynna, [](Gra& g) { g.PoddajeSie(); }},
+                                {regiony::PrzyciskCofnij, czynna && s.MoznaCofnac, [](Gra& g) { g.Cofnij(); }},
+                                {regiony::PrzyciskPowtorz, czynna && s.MoznaPowtorzyc, [](Gra& g) { g.Powtorz(); }},
+                                {regiony::PrzyciskPauza, s.WGrze(), [](Gra& g) { g.stan().Pauza = !g.stan().Pauza; }},
+                                {regiony::EtykietaRozgrywki, true, [](Gra& g) { g.Gracz().wyswietl_czas = 0; }},
+                                {regiony::EtykietaLaczny, true, [](Gra& g) { g.Gracz().wyswietl_czas = 1; }},
+                                {regiony::EtykietaZegar, true, [](Gra& g) { g.Gracz().wyswietl_czas = 2; }}};
+  for (const Przycisk& p : przyciski)
+    if (p.prostokat.Zawiera(x, y)) {
+      if (p.czynny) p.polecenie(gra);
+      return;
+    }
+  Pole p;
+  if (przycisk == PrzyciskMyszy::Lewy && okno.ZaslonaOtwartaCala() && PoleDoZaznaczenia(gra, x, y, p)) gra.Zaznacz(p);
+}
+
+// PasekGra opens the game menu; the open menu takes the click.
+void KliknijMenuGry(Gra& gra, const StanOkna& okno, Polecenia& polecenia, int x, int y) {
+  StanGry& s = gra.stan();
+  if (!s.MenuRozwiniete) {
+    if (regiony::PasekGra.Zawiera(x, y)) s.MenuRozwiniete = true;
+    return;
+  }
+  if (regiony::PasekGra.Zawiera(x, y) || !regiony::MenuGryTrzyma(x, y)) {
+    s.MenuRozwiniete = false;
+    return;
+  }
+  switch (regiony::WierszMenuGry(x, y)) {
+    case 1:
+      PolecenieOdNowa(gra);
+      break;
+    case 2:
+      PolecenieNowaGra(gra);
+      break;
+    case 3:
+      if (s.MenuWczytaj) PolecenieWczytaj(gra, polecenia);
+      break;
+    case 4:
+      if (PlanszaCzynna(gra, okno)) gra.ZapiszGre();  // closes the menu when it saves
+      break;
+    case 5:
+      if (okno.ZaslonaOtwartaCala()) {
+        ZwinMenuGry(s);
+        polecenia.okienko_drukuj_opcje(1);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Graj(Gra& gra, StanOkna& okno) {
+  gra.gracze().ZapiszGracza(gra.IDGracza());
+  okno.PozycjaZaslony = ZaslonaOtwarta;
+  gra.OtworzNowaGre(gra.stan().IDGry);
+}
+
+// The selection screen's buttons, with the game menu closed. While the knob
+// is dragged only the filter ticks act.
+void KliknijWybor(Gra& gra, StanOkna& okno, int x, int y) {
+  StanGry& s = gra.stan();
+  if (okno.ChwytSuwaka == 0) {
+    for (int k = 1; k <= LiczbaRodzajow; ++k)
+      if (regiony::PrzyciskRodzaju(k).Zawiera(x, y)) {
+        if (k != s.Rodzaj) gra.WybierzRodzaj(k);
+        return;
+      }
+    for (int d = 0; d < TGracz::Trudnosci; ++d)
+      if (regiony::PrzyciskTrudnosci[d].Zawiera(x, y)) {
+        gra.UstawPoziom(d);
+        return;
+      }
+    if (WybierzWiersz(gra, x, y)) return;
+    if (regiony::StrzalkaWGore.Zawiera(x, y)) return gra.ListaGierWGore();
+    if (regiony::StrzalkaWDol.Zawiera(x, y)) return gra.ListaGierWDol();
+    if (regiony::PrzyciskLosuj.Zawiera(x, y)) return gra.Losuj();
+    if (regiony::PrzyciskGraj.Zawiera(x, y) || (regiony::PrzyciskGrajZapis.Zawiera(x, y) && WybranaMaZapis(gra)))
+      return Graj(gra, okno);
+  }
+  TGracz& g = gra.Gracz();
+  bool* const filtry[] = {&g.los_proby, &g.los_sukcesy, &g.los_poddania, &g.los_zapisy};
+  for (int i = 0; i < 4; ++i)
+    if (regiony::FiltrLosowania[i].Zawiera(x, y)) *filtry[i] = !*filtry[i];
+}
+
+void Zwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy przycisk, int x, int y) {
+  StanGry& s = gra.stan();
+  const bool wybor = NaWyborze(gra);
+  if (przycisk == PrzyciskMyszy::Prawy) {
+    Pole p;
+    if (!wybor && !s.MenuRozwiniete && okno.ZaslonaOtwartaCala() && PoleDoZaznaczenia(gra, x, y, p))
+      OtworzPanelCyfr(gra, okno, p);
+    return;
+  }
+  if (okno.PelnyEkran && regiony::ZamknijOkno.Zawiera(x, y)) polecenia.ZamknijOkno();
+  if (!wybor && okno.PanelCyfrWidoczny && KliknijPanelCyfr(gra, okno, x, y)) return;
+  KliknijPasek(gra, okno, polecenia, x, y);
+  if (!wybor) {
+    if (!s.MenuRozwiniete) KliknijPlansze(gra, okno, przycisk, x, y);
+    KliknijMenuGry(gra, okno, polecenia, x, y);
+    return;
+  }
+  if (regiony::PasekGra.Zawiera(x, y)) {
+    s.MenuRozwiniete = false;
+    ZapamietajPozycjeListy(gra);
+    OtworzWybrana(gra, okno);
+  }
+  if (!s.MenuRozwiniete) {
+    KliknijWybor(gra, okno, x, y);
+    okno.ChwytSuwaka = 0;
+  }
+}
+
+}  // namespace
+
+// Only the buttons whose release ends the drag can start it.
+void MyszWcisnieta(Gra& gra, StanOkna& okno, PrzyciskMyszy przycisk, int x, int y) {
+  const StanGry& s = gra.stan();
+  if (przycisk == PrzyciskMyszy::Prawy || !NaWyborze(gra) || okno.ChwytSuwaka != 0) return;
+  if (regiony::Suwak(s.PozycjaSuwaka).Zawiera(x, y)) okno.ChwytSuwaka = y - s.PozycjaSuwaka;
+}
+
+void MyszZwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy przycisk, int x, int y) {
+  RaportBledu(gra.rozmowa(), [&] { Zwolniona(gra, okno, polecenia, przycisk, x, y); });
+}
+
+void MyszDwuklik(Gra& gra, StanOkna& okno) {
+  if (!NaWyborze(gra) || okno.ChwytSuwaka != 0) return;
+  RaportBledu(gra.rozmowa(), [&] {
+    if (WybierzWiersz(gra, okno.OstatniaMyszX, okno.OstatniaMyszY)) OtworzWybrana(gra, okno);
+  });
+}
+
+}  // namespace tarsel

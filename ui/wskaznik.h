@@ -1,0 +1,32 @@
+// The pointer on the drawing surface: button down, movement, button up and
+// double click. The handlers change the game and window state and start
+// commands; they never draw, the next frame shows the result. Coordinates
+// are surface pixels. A data error a command throws is shown to the player
+// and ends the handling of that event.
+#pragma once
+
+#include <cstdint>
+
+#include "game/gra.h"
+#include "ui/polecenia.h"
+#include "ui/stan_okna.h"
+
+namespace tarsel {
+
+enum class PrzyciskMyszy : std::uint8_t { Lewy, Srodkowy, Prawy };
+
+// Grabs the list slider's knob on the selection screen; nothing else acts
+// on button down.
+void MyszWcisnieta(Gra& gra, StanOkna& okno, PrzyciskMyszy przycisk, int x, int y);
+
+// Highlights and the hand cursor, the dragged knob, the hovered row of the
+// open game menu.
+void MyszPrzesunieta(Gra& gra, StanOkna& okno, int x, int y);
+
+// The commands of a click.
+void MyszZwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy przycisk, int x, int y);
+
+// Plays the list row under the last pointer position.
+void MyszDwuklik(Gra& gra, StanOkna& okno);
+
+}  // namespace tarsel
