@@ -1,0 +1,51 @@
+// The game's message box: a text, an optional sign and a close button.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <string_view>
+
+#include "dialogs/okno_pudelka.h"
+
+class QLabel;
+
+namespace tarsel {
+
+// Where the message and its shadow go once the text is measured.
+struct UkladNapisow {
+  QRect tekst;  // lbl1
+  QRect cien;   // lbl2
+};
+
+// The width the message wraps at: 411 without a sign, 318 beside one.
+int SzerokoscKomunikatu(int znak);
+
+// The labels' places for sign znak and a text measuring rozmiar when
+// wrapped at SzerokoscKomunikatu(znak). Other signs than 0, 1, 2 keep the
+// design places.
+UkladNapisow UlozKomunikat(int znak, QSize rozmiar);
+
+class TKomunikat : public OknoPudelka {
+ public:
+  // obrazy: the folder of the window pictures (the program's Dane/).
+  // oknoDialogu, if given, is cleared when the box closes.
+  explicit TKomunikat(const QString& obrazy, QWidget* rodzic = nullptr, bool* oknoDialogu = nullptr);
+
+  // Puts tresc into the labels and lays them out for sign znak
+  // (ZnakBrak, ZnakSukces, ZnakBlad).
+  void Ustaw(std::string_view tresc, int znak);
+
+  void done(int wynik) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  QLabel* lbl2_;
+  QLabel* lbl1_;
+  QLabel* znaczekOk_;
+  QLabel* znaczekBlad_;
+  bool* oknoDialogu_;
+};
+
+}  // namespace tarsel

@@ -1,0 +1,75 @@
+#include "dialogs/okno_pudelka.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "dialogs/polozenie_okna.h"
+
+namespace tarsel {
+
+QFont CzcionkaPudelka() {
+  QFont f("Liberation Sans");
+  f.setPixelSize(PikseleCzcionkiPudelka);
+  return f;
+}
+
+QString TekstPudelka(std::string_view utf8) {
+  QString t = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  t.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+OknoPudelka::OknoPudelka(const QString& tlo, const QString& tytul, QWidget* rodzic)
+    : QDialog(rodzic, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), tlo_(tlo) {
+  setWindowTitle(tytul);
+  setModal(true);
+  setFixedSize(RozmiarPudelka);
+}
+
+QLabel* OknoPudelka::DodajNapis(const char* nazwa, QColor kolor) {
+  auto* l = new QLabel(this);
+  l->setObjectName(nazwa);
+  l->setTextFormat(Qt::PlainText);
+  l->setFont(CzcionkaPudelka());
+  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  l->setWordWrap(true);
+  l->setAttribute(Qt::WA_TranslucentBackground);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, kolor);
+  l->setPalette(p);
+  return l;
+}
+
+void OknoPudelka::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (tlo_.isNull())
+    p.fillRect(rect(), KolorCienia);
+  else
+    p.drawPixmap(0, 0, tlo_);
+}
+
+void OknoPudelka::showEvent(QShowEvent* e) {
+  UmiescNaEkranie(*this);
+  QDialog::showEvent(e);
+}
+
+void OknoPudelka::mousePressEvent(QMouseEvent* e) {
+  przeciaganie_ = e->button() == Qt::LeftButton && PasekPrzeciagania.contains(e->position().toPoint());
+  if (przeciaganie_) chwyt_ = e->globalPosition().toPoint() - pos();
+  QDialog::mousePressEvent(e);
+}
+
+void OknoPudelka::mouseMoveEvent(QMouseEvent* e) {
+  if (przeciaganie_ && (e->buttons() & Qt::LeftButton)) move(e->globalPosition().toPoint() - chwyt_);
+  QDialog::mouseMoveEvent(e);
+}
+
+void OknoPudelka::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) przeciaganie_ = false;
+  QDialog::mouseReleaseEvent(e);
+}
+
+}  // namespace tarsel

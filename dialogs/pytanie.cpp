@@ -1,0 +1,62 @@
+#include "dialogs/pytanie.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "dialogs/przycisk_obrazkowy.h"
+
+namespace tarsel {
+
+namespace {
+
+constexpr QRect MiejsceTak{16, 127, 185, 35};
+constexpr QRect MiejsceAnuluj{216, 127, 185, 35};
+constexpr QRect MiejscePytania{30, 48, 361, 65};
+constexpr QRect MiejsceCienia{32, 48, 361, 65};
+
+bool Litera(const QKeyEvent* e, char litera) {
+  return e->text().compare(QString(QLatin1Char(litera)), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+TPytanieTakAnuluj::TPytanieTakAnuluj(const QString& obrazy, QWidget* rodzic)
+    : OknoPudelka(QDir(obrazy).filePath("pytanie.png"), "PytanieTakAnuluj", rodzic) {
+  const QDir d(obrazy);
+  lbl2_ = DodajNapis("lbl2", KolorCienia);
+  lbl2_->setGeometry(MiejsceCienia);
+  lbl1_ = DodajNapis("lbl1", KolorTekstu);
+  lbl1_->setGeometry(MiejscePytania);
+  auto* tak = new PrzyciskObrazkowy(this, MiejsceTak, QPixmap(d.filePath("pytanie_tak.png")));
+  tak->setObjectName("przTak");
+  connect(tak, &QAbstractButton::clicked, this, [this] { Odpowiedz(OdpowiedzTak); });
+  auto* anuluj = new PrzyciskObrazkowy(this, MiejsceAnuluj, QPixmap(d.filePath("pytanie_anuluj.png")));
+  anuluj->setObjectName("przAnuluj");
+  connect(anuluj, &QAbstractButton::clicked, this, [this] { Odpowiedz(OdpowiedzAnuluj); });
+}
+
+void TPytanieTakAnuluj::Ustaw(std::string_view pytanie) {
+  const QString tekst = TekstPudelka(pytanie);
+  lbl1_->setText(tekst);
+  lbl2_->setText(tekst);
+}
+
+void TPytanieTakAnuluj::Odpowiedz(int odpowiedz) {
+  odpowiedz_ = odpowiedz;
+  if (odpowiedz == OdpowiedzTak)
+    accept();
+  else
+    reject();
+}
+
+void TPytanieTakAnuluj::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape || Litera(e, 'a'))
+    Odpowiedz(OdpowiedzAnuluj);
+  else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || Litera(e, 't'))
+    Odpowiedz(OdpowiedzTak);
+  else
+    OknoPudelka::keyPressEvent(e);
+}
+
+}  // namespace tarsel

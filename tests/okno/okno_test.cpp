@@ -1,0 +1,160 @@
+// The main window driven as a player drives it: keys and clicks delivered to
+// the widget, frames run by hand, the game state and the surface checked.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "board/solver.h"
+#include "folder_tymczasowy.h"
+#include "game/regiony.h"
+#include "game/teksty.h"
+#include "rozmowa_nagrywajaca.h"
+#include "ui/glowna.h"
+#include "ui/lista_obrazow.h"
+
+using namespace tarsel;
+
+namespace {
+
+const ZestawObrazow& Obrazy() {
+  static const ZestawObrazow obrazy = ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
+  return obrazy;
+}
+
+class Okno : public ::testing::Test {
+ protected:
+  Okno() {
+    std::filesystem::create_directories(folder.Sciezka() / "program");
+    std::filesystem::copy(std::filesystem::path(TARSEL_PLANSZE_TESTOWE) / "Plansza",
+                          folder.Sciezka() / "program" / "Plansza");
+    const Foldery foldery = UstalFoldery(folder.Sciezka() / "program", folder.Sciezka() / "dane");
+    std::filesystem::create_directories(foldery.Danych);
+    glowna = std::make_unique<TGlowna>(foldery, rozmowa, Obrazy(), 3);
+    PlikGraczy& g = glowna->gra().gracze();
+    g.NaprawPlikGraczy(g.OtworzPlikGraczy());
+    g.DodajGracza("Ola");
+    g.ZapiszPlikGraczy();
+    glowna->UruchomGre();
+    glowna->show();
+  }
+
+  Gra& gra() { return glowna->gra(); }
+  const StanGry& stan() { return glowna->gra().stan(); }
+  Pole Zaznaczone() { return {stan().ZaznaczoneX, stan().ZaznaczoneY}; }
+
+  void Klawisz(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QTest::keyClick(glowna.get(), k, mod);
+    glowna->Klatka();
+  }
+  void Klik(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
+    QTest::mouseClick(glowna.get(), b, Qt::NoModifier, QPoint(x, y));
+    glowna->Klatka();
+  }
+
+  // The solution of the open board from its givens.
+  Warstwa<int> Rozwiazanie() {
+    auto kopia = std::make_unique<Model>(gra().model());
+    Solver s(*kopia);
+    s.Rodzaj = stan().Rodzaj;
+    s.RozwiazOdStalych();
+    return kopia->Rozwiazanie;
+  }
+
+  FolderTymczasowy folder;
+  RozmowaNagrywajaca rozmowa;
+  std::unique_ptr<TGlowna> glowna;
+};
+
+TEST_F(Okno, PowierzchniaMaStalyRozmiar) {
+  EXPECT_EQ(glowna->size(), QSize(1024, 768));
+  glowna->resize(800, 600);
+  EXPECT_EQ(glowna->size(), QSize(1024, 768));
+  glowna->Klatka();
+  EXPECT_EQ(glowna->Powierzchnia().size(), QSize(1024, 768));
+}
+
+TEST_F(Okno, EnterOtwieraWybranaPlansze) {
+  ASSERT_EQ(stan().EkranWyboru, 1);
+  Klawisz(Qt::Key_Down);
+  Klawisz(Qt::Key_Down);
+  EXPECT_EQ(stan().IDGry, 2);
+  Klawisz(Qt::Key_Return);
+  EXPECT_EQ(stan().EkranWyboru, 0);
+  EXPECT_EQ(stan().IDGry, 2);
+}
+
+TEST_F(Okno, DwuklikNaWierszuOtwieraPlansze) {
+  const Prostokat wiersz = regiony::WierszListy(3);
+  QTest::mouseMove(glowna.get(), QPoint(wiersz.x1 + 5, wiersz.y1 + 5));
+  QTest::mouseDClick(glowna.get(), Qt::LeftButton, Qt::NoModifier, QPoint(wiersz.x1 + 5, wiersz.y1 + 5));
+  glowna->Klatka();
+  EXPECT_EQ(stan().EkranWyboru, 0);
+  EXPECT_EQ(stan().IDGry, 3);
+}
+
+TEST_F(Okno, KlawiszeSamePrzechodzaPlanszeDoBrawo) {
+  Klawisz(Qt::Key_Return);
+  ASSERT_EQ(stan().EkranWyboru, 0);
+  const auto r = Rozwiazanie();
+  // Right walks every live cell in reading order; each empty one gets its digit.
+  for (int krok = 0; krok < 81 && stan().WGrze(); ++krok) {
+    const Pole p = Zaznaczone();
+    if (gra().model().Plansza[p.x][p.y] == 0) Klawisz(static_cast<Qt::Key>(Qt::Key_0 + r[p.x][p.y]));
+    Klawisz(Qt::Key_Right);
+  }
+  EXPECT_EQ(gra().model().Plansza, r);
+  EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
+  ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
+  EXPECT_EQ(rozmowa.komunikaty[0].tekst, teksty::Brawo);
+}
+
+TEST_F(Okno, CtrlZICtrlYCofajaIPowtarzaja) {
+  Klawisz(Qt::Key_Return);
+  Klawisz(Qt::Key_7);
+  const Pole p = Zaznaczone();
+  ASSERT_EQ(gra().model().Plansza[p.x][p.y], 7);
+  Klawisz(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(gra().model().Plansza[p.x][p.y], 0);
+  Klawisz(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(gra().model().Plansza[p.x][p.y], 7);
+}
+
+TEST_F(Okno, NotatkaZCtrlIWartoscZPanelu) {
+  Klawisz(Qt::Key_Return);
+  const Pole p = Zaznaczone();
+  // Ctrl held over the frame that applies the 4.
+  QTest::keyPress(glowna.get(), Qt::Key_Control);
+  QKeyEvent wcisniety(QEvent::KeyPress, Qt::Key_4, Qt::ControlModifier, "4");
+  QKeyEvent zwolniony(QEvent::KeyRelease, Qt::Key_4, Qt::ControlModifier, "4");
+  QCoreApplication::sendEvent(glowna.get(), &wcisniety);
+  QCoreApplication::sendEvent(glowna.get(), &zwolniony);
+  glowna->Klatka();
+  QTest::keyRelease(glowna.get(), Qt::Key_Control);
+  EXPECT_EQ(gra().model().Notatki[p.x][p.y], "4");
+  EXPECT_EQ(gra().model().Plansza[p.x][p.y], 0);
+
+  // A right click opens the panel beside the cell; its value 3 enters 3.
+  const KwadratPola k = gra().pola()[p.x][p.y];
+  Klik(k.X + 5, k.Y + 5, Qt::RightButton);
+  ASSERT_TRUE(glowna->okno().PanelCyfrWidoczny);
+  const int x0 = glowna->okno().PanelCyfrX, y0 = glowna->okno().PanelCyfrY;
+  Klik(x0 + 89 + 20, y0 + 22 + 20);  // third column, first row: 3
+  EXPECT_EQ(gra().model().Plansza[p.x][p.y], 3);
+  EXPECT_FALSE(glowna->okno().PanelCyfrWidoczny);
+}
+
+TEST_F(Okno, ZamykanieZNiezapisanymRuchemPyta) {
+  Klawisz(Qt::Key_Return);
+  Klawisz(Qt::Key_5);
+  rozmowa.odpowiedzi = {false};
+  EXPECT_FALSE(glowna->close());
+  EXPECT_TRUE(glowna->isVisible());
+  EXPECT_EQ(rozmowa.pytania.back(), teksty::WyjscieBezZapisu);
+  rozmowa.odpowiedzi = {true};
+  EXPECT_TRUE(glowna->close());
+}
+
+}  // namespace
