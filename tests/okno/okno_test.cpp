@@ -9,6 +9,7 @@
 
 #include "board/solver.h"
 #include "folder_tymczasowy.h"
+#include "board/rodzaje.h"
 #include "game/regiony.h"
 #include "game/teksty.h"
 #include "rozmowa_nagrywajaca.h"
@@ -110,6 +111,62 @@ TEST_F(Okno, KlawiszeSamePrzechodzaPlanszeDoBrawo) {
   ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
   EXPECT_EQ(rozmowa.komunikaty[0].tekst, teksty::Brawo);
 }
+
+// Every kind from the selection screen to "BRAWO" with keys alone: the digit
+// key of the kind ("1" is X, "0" STANDARD), Enter, then Right through every
+// live cell, typing the solution into the empty ones.
+class KazdyRodzaj : public Okno, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KazdyRodzaj, KlawiszamiDoBrawo) {
+  const int rodzaj = GetParam();
+  Klawisz(static_cast<Qt::Key>(Qt::Key_0 + (rodzaj - 1)));
+  ASSERT_EQ(stan().Rodzaj, rodzaj);
+  Klawisz(Qt::Key_Return);
+  ASSERT_EQ(stan().EkranWyboru, 0);
+  const auto r = Rozwiazanie();
+  for (int krok = 0; krok < Bok * Bok && stan().WGrze(); ++krok) {
+    const Pole p = Zaznaczone();
+    if (gra().model().Plansza[p.x][p.y] == 0) Klawisz(static_cast<Qt::Key>(Qt::Key_0 + r[p.x][p.y]));
+    Klawisz(Qt::Key_Right);
+  }
+  EXPECT_EQ(gra().model().Plansza, r);
+  EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
+  ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
+  EXPECT_EQ(rozmowa.komunikaty[0].tekst, teksty::Brawo);
+}
+
+// The same with the pointer alone: the kind button, "Graj", then for every
+// empty cell a right click and the value in the digit panel.
+TEST_P(KazdyRodzaj, MyszaDoBrawo) {
+  const int rodzaj = GetParam();
+  const auto srodek = [](const Prostokat& p) { return QPoint((p.x1 + p.x2) / 2, (p.y1 + p.y2) / 2); };
+  const QPoint kind = srodek(regiony::PrzyciskRodzaju(rodzaj == 1 ? 2 : rodzaj));
+  Klik(kind.x(), kind.y());
+  if (rodzaj == 1) {  // the current kind's button does nothing: go there from X
+    const QPoint standard = srodek(regiony::PrzyciskRodzaju(1));
+    Klik(standard.x(), standard.y());
+  }
+  ASSERT_EQ(stan().Rodzaj, rodzaj);
+  const QPoint graj = srodek(regiony::PrzyciskGraj);
+  Klik(graj.x(), graj.y());
+  ASSERT_EQ(stan().EkranWyboru, 0);
+  const auto r = Rozwiazanie();
+  for (int x = 0; x < Bok; ++x)
+    for (int y = 0; y < Bok; ++y) {
+      if (!gra().model().Zywe(x, y) || gra().model().Plansza[x][y] != 0) continue;
+      const KwadratPola k = gra().pola()[x][y];
+      Klik(k.X + k.Rozmiar / 2, k.Y + k.Rozmiar / 2, Qt::RightButton);
+      ASSERT_TRUE(glowna->okno().PanelCyfrWidoczny) << x << "," << y;
+      const int v = r[x][y] - 1;  // columns of five, rows of values 1..5 and 6..9
+      Klik(glowna->okno().PanelCyfrX + 7 + 41 * (v % 5) + 20, glowna->okno().PanelCyfrY + 22 + 41 * (v / 5) + 20);
+      ASSERT_EQ(gra().model().Plansza[x][y], r[x][y]) << x << "," << y;
+    }
+  EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
+  ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
+  EXPECT_EQ(rozmowa.komunikaty[0].tekst, teksty::Brawo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rodzaje, KazdyRodzaj, ::testing::Range(1, LiczbaRodzajow + 1));
 
 TEST_F(Okno, CtrlZICtrlYCofajaIPowtarzaja) {
   Klawisz(Qt::Key_Return);
