@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -53,7 +55,9 @@ void Bezczynnosc(benchmark::State& stan) {
     const double przed = CzasProcesora();
     QElapsedTimer zegar;
     zegar.start();
-    while (zegar.elapsed() < Sekundy() * 1000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    QEventLoop petla;
+    QTimer::singleShot(Sekundy() * 1000, &petla, &QEventLoop::quit);
+    petla.exec();
     const double uplynelo = static_cast<double>(zegar.elapsed()) / 1000.0;
     stan.counters["cpu_procent"] = 100.0 * (CzasProcesora() - przed) / uplynelo;
   }
