@@ -77,6 +77,34 @@ TEST_F(Okno, PowierzchniaMaStalyRozmiar) {
   EXPECT_EQ(glowna->Powierzchnia().size(), QSize(1024, 768));
 }
 
+// Full screen shows the surface scaled to fit with its aspect kept; pointer
+// positions map back to surface pixels. Back in a window it is 1024 x 768.
+TEST_F(Okno, PelnyEkranSkalujeIMapujeWskaznik) {
+  gra().Gracz().pelny_ekran = true;
+  glowna->UstawTrybEkranu();
+  EXPECT_TRUE(glowna->okno().PelnyEkran);
+  // Whatever size the screen gives the window (set here, as platforms differ).
+  struct Przypadek {
+    QSize ekran;
+    QPoint punkt, naPowierzchni;
+  };
+  for (const Przypadek& p : {Przypadek{{2048, 1536}, {1024, 768}, {512, 384}},  // twice, no margin
+                             Przypadek{{2048, 1536}, {0, 0}, {0, 0}},
+                             Przypadek{{1920, 1080}, {960, 540}, {512, 384}},  // 1.40625, bars left and right
+                             Przypadek{{1920, 1080}, {240, 0}, {0, 0}},
+                             Przypadek{{1920, 1080}, {1679, 1079}, {1023, 767}}}) {
+    glowna->resize(p.ekran);
+    ASSERT_EQ(glowna->size(), p.ekran);
+    EXPECT_EQ(glowna->NaPowierzchnie(p.punkt), p.naPowierzchni) << p.ekran.width() << " " << p.punkt.x();
+  }
+
+  gra().Gracz().pelny_ekran = false;
+  glowna->UstawTrybEkranu();
+  EXPECT_FALSE(glowna->okno().PelnyEkran);
+  EXPECT_EQ(glowna->size(), QSize(1024, 768));
+  EXPECT_EQ(glowna->NaPowierzchnie(QPoint(300, 200)), QPoint(300, 200));
+}
+
 TEST_F(Okno, EnterOtwieraWybranaPlansze) {
   ASSERT_EQ(stan().EkranWyboru, 1);
   Klawisz(Qt::Key_Down);
