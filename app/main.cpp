@@ -1,15 +1,21 @@
-// Tarsel SUDOKU: fixes the folders, loads the pictures and the player, and
-// runs the main window until it closes.
+// Tarsel SUDOKU: the start-up order. Folders and the old player file, the
+// pictures, the main window, the splash, the players (with their dialog
+// unless exactly one exists), the start of play, the message loop.
 #include <QApplication>
 #include <QDateTime>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <filesystem>
+#include <memory>
 
 #include "data/foldery.h"
+#include "dialogs/gracze.h"
+#include "dialogs/okienko_graczy.h"
+#include "dialogs/powitanie.h"
 #include "dialogs/rozmowa_okien.h"
 #include "game/raport_bledu.h"
-#include "gracz_startowy.h"
+#include "dialogs/poczatek_graczy.h"
+#include "rozmowa_systemowa.h"
 #include "ui/glowna.h"
 #include "ui/lista_obrazow.h"
 
@@ -21,9 +27,10 @@ int main(int argc, char** argv) {
   const fs::path program = QCoreApplication::applicationDirPath().toStdString();
   const fs::path lokalne = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
   const tarsel::Foldery foldery = tarsel::UstalFoldery(program, lokalne);
-
-  tarsel::RozmowaOkien rozmowa(QString::fromStdString((program / "Dane").string()));
-  tarsel::PrzygotujFolderDanych(foldery, rozmowa);
+  {
+    tarsel::RozmowaSystemowa systemowa;
+    tarsel::PrzygotujFolderDanych(foldery, systemowa);
+  }
 
   tarsel::ZestawObrazow obrazy;
   try {
@@ -34,17 +41,39 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  const QString dane = QString::fromStdString((program / "Dane").string());
+  tarsel::RozmowaOkien rozmowa(dane);
   tarsel::TGlowna glowna(foldery, rozmowa, obrazy, static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+  tarsel::Gra& gra = glowna.gra();
   rozmowa.UstawRodzica(&glowna);
-  rozmowa.UstawFlageOkna(&glowna.gra().stan().OknoDialogu);
+  rozmowa.UstawFlageOkna(&gra.stan().OknoDialogu);
 
-  QString uzytkownik = qEnvironmentVariable("USER");
-  if (uzytkownik.isEmpty()) uzytkownik = "Gracz";
-  if (!tarsel::RaportBledu(rozmowa, [&] {
-        tarsel::PrzygotujGracza(glowna.gra().gracze(), uzytkownik.left(30).toStdString());
-        glowna.UruchomGre();
-      }))
-    return 1;
+  auto powitanie = std::make_unique<tarsel::OknoPowitalne>(dane + "/splash.png", tarsel::RozmiarPowitania);
+  powitanie->Pokaz();
+
+  bool grac = false;
+  const bool udane = tarsel::RaportBledu(rozmowa, [&] {
+    grac = tarsel::PoczatkowaIloscGraczy(gra.gracze(), [&](bool brakGraczy) {
+      powitanie.reset();  // the dialog closes the splash
+      return tarsel::PokazListeGraczy(gra.gracze(), rozmowa, brakGraczy, &gra.stan().OknoDialogu, dane);
+    });
+  });
+  if (!udane || !grac) return udane ? 0 : 1;
+  if (!powitanie) {
+    powitanie = std::make_unique<tarsel::OknoPowitalne>(dane + "/splash_mini.png", tarsel::RozmiarPowitaniaMini);
+    powitanie->Pokaz();
+  }
+  if (!tarsel::RaportBledu(rozmowa, [&] { glowna.UruchomGre(); })) return 1;
+
+  // The players from the menu bar and F3, over the game.
+  glowna.okienka.gracze = [&] {
+    const auto wynik = tarsel::OkienkoGraczy(gra, rozmowa, [&] {
+      return tarsel::PokazListeGraczy(gra.gracze(), rozmowa, false, &gra.stan().OknoDialogu, dane, &glowna);
+    });
+    if (wynik == tarsel::WynikGraczy::WyjdzZGry) glowna.close();
+  };
+
   glowna.show();
+  powitanie.reset();
   return QApplication::exec();
 }

@@ -5,15 +5,25 @@
 namespace tarsel {
 
 PrzyciskObrazkowy::PrzyciskObrazkowy(QWidget* rodzic, QRect miejsce, QPixmap podswietlony)
-    : QAbstractButton(rodzic), podswietlony_(std::move(podswietlony)) {
+    : PrzyciskObrazkowy(rodzic, miejsce, QPixmap(), std::move(podswietlony)) {}
+
+PrzyciskObrazkowy::PrzyciskObrazkowy(QWidget* rodzic, QRect miejsce, QPixmap zwykly, QPixmap podswietlony)
+    : QAbstractButton(rodzic), zwykly_(std::move(zwykly)), podswietlony_(std::move(podswietlony)) {
   setGeometry(miejsce);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::NoFocus);
 }
 
+void PrzyciskObrazkowy::UstawObrazy(QPixmap zwykly, QPixmap podswietlony) {
+  zwykly_ = std::move(zwykly);
+  podswietlony_ = std::move(podswietlony);
+  update();
+}
+
 void PrzyciskObrazkowy::paintEvent(QPaintEvent*) {
-  if (!podPrzyciskiem_ || podswietlony_.isNull()) return;
-  QPainter(this).drawPixmap(0, 0, podswietlony_);
+  const QPixmap& obraz = podPrzyciskiem_ ? podswietlony_ : zwykly_;
+  if (obraz.isNull()) return;
+  QPainter(this).drawPixmap(0, 0, obraz);
 }
 
 void PrzyciskObrazkowy::enterEvent(QEnterEvent* e) {

@@ -1,6 +1,7 @@
-// A button drawn by the window's background picture: transparent at rest,
-// showing its highlighted picture while the pointer is over it. Hand cursor,
-// never takes the keyboard focus (the box handles the keys).
+// A picture button: its normal picture at rest (none when the window's
+// background already shows the button), its highlighted picture while the
+// pointer is over it. Hand cursor, never takes the keyboard focus (the window
+// handles the keys).
 #pragma once
 
 #include <QAbstractButton>
@@ -11,6 +12,10 @@ namespace tarsel {
 class PrzyciskObrazkowy : public QAbstractButton {
  public:
   PrzyciskObrazkowy(QWidget* rodzic, QRect miejsce, QPixmap podswietlony);
+  PrzyciskObrazkowy(QWidget* rodzic, QRect miejsce, QPixmap zwykly, QPixmap podswietlony);
+
+  void UstawObrazy(QPixmap zwykly, QPixmap podswietlony);
+  bool PodPrzyciskiem() const { return podPrzyciskiem_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -18,6 +23,7 @@ class PrzyciskObrazkowy : public QAbstractButton {
   void leaveEvent(QEvent* e) override;
 
  private:
+  QPixmap zwykly_;
   QPixmap podswietlony_;
   bool podPrzyciskiem_ = false;
 };

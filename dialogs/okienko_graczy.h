@@ -1,0 +1,25 @@
+// The way into the players dialog from the game (menu bar, F3) and at
+// start-up: the current player is saved, a game with unsaved moves is asked
+// about and left, the dialog runs, and play starts with the chosen player.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "data/rozmowa.h"
+#include "dialogs/lista_graczy.h"
+#include "game/gra.h"
+
+namespace tarsel {
+
+// Shows the players dialog and returns how it ended (PokazListeGraczy in the
+// program, a script in tests).
+using DialogGraczy = std::function<WynikGraczy()>;
+
+// nullopt when the question about unsaved moves was cancelled: nothing else
+// happens. Otherwise the dialog's result; unless it is WyjdzZGry, play has
+// been started (Gra::UruchomGre) with the active player. Data errors throw
+// BladDanych.
+std::optional<WynikGraczy> OkienkoGraczy(Gra& gra, Rozmowa& rozmowa, const DialogGraczy& dialog);
+
+}  // namespace tarsel

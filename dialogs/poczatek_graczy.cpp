@@ -1,0 +1,16 @@
+#include "dialogs/poczatek_graczy.h"
+
+namespace tarsel {
+
+bool PoczatkowaIloscGraczy(PlikGraczy& gracze, const DialogStartowy& dialog) {
+  gracze.NaprawPlikGraczy(gracze.OtworzPlikGraczy());
+  gracze.WczytajGraczy();
+  if (gracze.IloscGraczy() == 1) {
+    const int jedyny = gracze.ListaPomocnicza()[0].id_gracza;
+    if (gracze.IDGracza() != jedyny) gracze.UstawIDGracza(jedyny);
+    return true;
+  }
+  return dialog(gracze.IloscGraczy() == 0) != WynikGraczy::WyjdzZGry;
+}
+
+}  // namespace tarsel

@@ -1,0 +1,23 @@
+// The start of the game after the main window exists: the players, the
+// players dialog when needed, and the start of play.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "data/plik_graczy.h"
+#include "data/rozmowa.h"
+#include "dialogs/lista_graczy.h"
+
+namespace tarsel {
+
+// Runs the players dialog; brakGraczy: the file held no player.
+using DialogStartowy = std::function<WynikGraczy(bool brakGraczy)>;
+
+// Loads the player file (repaired when missing or damaged). With exactly one
+// player nothing more happens (that player is made active when the file
+// names no loaded player); otherwise the dialog runs. False when the player
+// chose to leave the game.
+bool PoczatkowaIloscGraczy(PlikGraczy& gracze, const DialogStartowy& dialog);
+
+}  // namespace tarsel
