@@ -82,7 +82,9 @@ void ListaGraczy::UstawNazwe(std::string_view nazwa) { nazwa_ = PrzytnijNazwe(na
 
 void ListaGraczy::Zatwierdz() {
   if (tryb_ == TrybNazwy::Brak) return;
-  if (nazwa_.empty()) {
+  // A name of spaces only counts as none: the player file could not keep it
+  // (an element holding only white space reads back empty).
+  if (nazwa_.find_first_not_of(" \t") == std::string::npos) {
     Pokaz(teksty::NieWpisanoImienia);
     return;
   }

@@ -162,16 +162,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Dodawanie{"cut_to_30", std::string(35, 'x'), std::string(30, 'x'), {}}),
     [](const auto& info) { return std::string(info.param.opis); });
 
-TEST_F(ListaGraczyTest, ANameOfSpacesIsAccepted) {
+TEST_F(ListaGraczyTest, ANameOfSpacesCountsAsNone) {
   Zaladuj(1, 1, {{1, "Ala"}});
   ListaGraczy& l = Otworz();
   l.Dodaj();
   l.UstawNazwe("   ");
   l.Zatwierdz();
-  EXPECT_TRUE(rozmowa.komunikaty.empty());
-  EXPECT_EQ(l.Strona(), StronaGraczy::Lista);
-  EXPECT_EQ(l.Wiersze(), (std::vector<std::string>{"   ", "Ala"}));
-  EXPECT_EQ(l.Zaznaczony(), 0);
+  ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
+  EXPECT_EQ(rozmowa.komunikaty[0].tekst, teksty::NieWpisanoImienia);
+  EXPECT_EQ(l.Wiersze(), (std::vector<std::string>{"Ala"}));
+  EXPECT_EQ(NaDysku(), (GraczeNaDysku{1, {{1, "Ala"}}}));
 }
 
 struct Poprawianie {
