@@ -30,7 +30,7 @@ bench: deps
 	cmake --build build-bench -j $(JOBS) --target benchmarks
 	@for b in build-bench/bench/bench_*; do \
 	  echo "== $$b"; \
-	  $$b --benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 || exit 1; \
+	  QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $$b --benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 || exit 1; \
 	done
 
 # Every fuzz program of fuzz/ for FUZZ_SECONDS, built with clang, on a copy of

@@ -6,78 +6,38 @@
 #include <filesystem>
 #include <memory>
 
-#include "folder_tymczasowy.h"
 #include "game/gra.h"
+#include "gra_na_plikach.h"
 
 namespace {
 
 constexpr int Plansz = 16;  // the boards taken in turn
 
-struct CichaRozmowa : tarsel::Rozmowa {
-  void PokazKomunikat(const std::string&, int) override {}
-  bool Pytanie(const std::string&) override { return true; }
-};
-
-struct Gra {
-  FolderTymczasowy folder;
-  CichaRozmowa rozmowa;
-  tarsel::ZegarSystemowy zegar;
-  tarsel::GeneratorZZiarnem los{1};
-  std::unique_ptr<tarsel::Gra> gra;
-
-  explicit Gra(int rodzaj) {
-    gra = std::make_unique<tarsel::Gra>(tarsel::UstalFoldery(TARSEL_CONTENT_DIR, folder.Sciezka()), rozmowa, zegar,
-                                        los);
-    std::filesystem::create_directories(gra->foldery().Danych);
-    tarsel::PlikGraczy& g = gra->gracze();
-    g.NaprawPlikGraczy(g.OtworzPlikGraczy());
-    g.DodajGracza("Bench");
-    gra->WybierzRodzaj(rodzaj);
-    gra->UstawPoziom(2);
-  }
-
-  // The first empty live cell of the open board.
-  tarsel::Pole Puste() const {
-    for (int x = 0; x < tarsel::Bok; ++x)
-      for (int y = 0; y < tarsel::Bok; ++y)
-        if (gra->model().Zywe(x, y) && gra->model().Plansza[x][y] == 0) return {x, y};
-    return {-1, -1};
-  }
-};
-
 void Otwarcie(benchmark::State& stan) {
-  Gra g(static_cast<int>(stan.range(0)));
+  GraNaPlikach g(static_cast<int>(stan.range(0)), 2);
   int nr = 0;
   for (auto _ : stan) g.gra->OtworzNowaGre(nr++ % Plansz);
 }
 
-void Zapis(benchmark::State& stan) {
-  Gra g(static_cast<int>(stan.range(0)));
-  int nr = 0;
-  for (auto _ : stan) {
-    stan.PauseTiming();
-    g.gra->OtworzNowaGre(nr++ % Plansz);
-    g.gra->Zaznacz(g.Puste());
-    g.gra->WpiszWartosc(1);
-    stan.ResumeTiming();
-    g.gra->ZapiszGre();
-  }
-}
-
-// f runs on a board just opened: only its givens are filled.
+// f runs on a board just opened: only its givens are filled, the first empty
+// cell selected, and with wpisz a 1 entered there.
 template <typename F>
-void NaOtwartej(benchmark::State& stan, F f) {
-  Gra g(static_cast<int>(stan.range(0)));
+void NaOtwartej(benchmark::State& stan, F f, bool wpisz = false) {
+  GraNaPlikach g(static_cast<int>(stan.range(0)), 2);
   int nr = 0;
   for (auto _ : stan) {
     stan.PauseTiming();
     g.gra->OtworzNowaGre(nr++ % Plansz);
     g.gra->Zaznacz(g.Puste());
+    if (wpisz) g.gra->WpiszWartosc(1);
     stan.ResumeTiming();
     f(*g.gra);
   }
 }
 
+void Zapis(benchmark::State& stan) {
+  NaOtwartej(stan, [](tarsel::Gra& g) { g.ZapiszGre(); }, true);
+}
 void PodpowiedzLosowa(benchmark::State& stan) {
   NaOtwartej(stan, [](tarsel::Gra& g) { g.PokazWLosowymPolu(); });
 }

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "folder_tymczasowy.h"
 #include "game/gra.h"
+#include "gra_na_plikach.h"
 #include "ui/klatka.h"
 #include "ui/lista_obrazow.h"
 #include "ui/panel_cyfr.h"
@@ -19,31 +19,12 @@
 
 namespace {
 
-struct CichaRozmowa : tarsel::Rozmowa {
-  void PokazKomunikat(const std::string&, int) override {}
-  bool Pytanie(const std::string&) override { return true; }
-};
-
-struct Okno {
-  FolderTymczasowy folder;
-  CichaRozmowa rozmowa;
-  tarsel::ZegarSystemowy zegar;
-  tarsel::GeneratorZZiarnem los{1};
-  std::unique_ptr<tarsel::Gra> gra;
+struct Okno : GraNaPlikach {
   tarsel::StanOkna okno;
   const tarsel::ZestawObrazow obrazy = tarsel::ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
   QImage ekran{1024, 768, QImage::Format_RGB32};
 
-  explicit Okno(int rodzaj) {
-    gra =
-        std::make_unique<tarsel::Gra>(tarsel::UstalFoldery(TARSEL_CONTENT_DIR, folder.Sciezka()), rozmowa, zegar, los);
-    std::filesystem::create_directories(gra->foldery().Danych);
-    tarsel::PlikGraczy& g = gra->gracze();
-    g.NaprawPlikGraczy(g.OtworzPlikGraczy());
-    g.DodajGracza("Bench");
-    gra->WybierzRodzaj(rodzaj);
-    gra->UstawPoziom(2);
-  }
+  explicit Okno(int rodzaj) : GraNaPlikach(rodzaj, 2) {}
 
   void Klatki(benchmark::State& stan) {
     QPainter painter(&ekran);
@@ -67,7 +48,6 @@ void PlanszaSamurai(benchmark::State& stan) {
   gra.Gracz().pokaz_podpowiedzi = true;
   gra.OdswiezJesliPokazane();
   const tarsel::Model& m = gra.model();
-  tarsel::Pole puste{-1, -1};
   if (!kandydaci) {
     const auto wszystkie = m.Kandydaci;
     gra.Gracz().pokaz_podpowiedzi = false;
@@ -79,13 +59,7 @@ void PlanszaSamurai(benchmark::State& stan) {
           if (wszystkie[x][y] & tarsel::Bit(v)) gra.PrzelaczNotatke(v);
       }
   }
-  for (int x = 0; x < tarsel::Bok && puste.x < 0; ++x)
-    for (int y = 0; y < tarsel::Bok; ++y)
-      if (m.Zywe(x, y) && m.Plansza[x][y] == 0) {
-        puste = {x, y};
-        break;
-      }
-  tarsel::OtworzPanelCyfr(gra, o.okno, puste);
+  tarsel::OtworzPanelCyfr(gra, o.okno, o.Puste());
   o.Klatki(stan);
 }
 BENCHMARK(PlanszaSamurai)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

@@ -64,6 +64,14 @@ class Okno : public ::testing::Test {
     return kopia->Rozwiazanie;
   }
 
+  // The board holds its solution, the game is over and "BRAWO" was said once.
+  void SprawdzBrawo(const Warstwa<int>& r) {
+    EXPECT_EQ(gra().model().Plansza, r);
+    EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
+    ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
+    EXPECT_EQ(rozmowa.komunikaty[0].tekst, teksty::Brawo);
+  }
+
   FolderTymczasowy folder;
   RozmowaNagrywajaca rozmowa;
   std::unique_ptr<TGlowna> glowna;
@@ -134,10 +142,7 @@ TEST_F(Okno, KlawiszeSamePrzechodzaPlanszeDoBrawo) {
     if (gra().model().Plansza[p.x][p.y] == 0) Klawisz(static_cast<Qt::Key>(Qt::Key_0 + r[p.x][p.y]));
     Klawisz(Qt::Key_Right);
   }
-  EXPECT_EQ(gra().model().Plansza, r);
-  EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
-  ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
-  EXPECT_EQ(rozmowa.komunikaty[0].tekst, teksty::Brawo);
+  SprawdzBrawo(r);
 }
 
 // Every kind from the selection screen to "BRAWO" with keys alone: the digit
@@ -157,10 +162,7 @@ TEST_P(KazdyRodzaj, KlawiszamiDoBrawo) {
     if (gra().model().Plansza[p.x][p.y] == 0) Klawisz(static_cast<Qt::Key>(Qt::Key_0 + r[p.x][p.y]));
     Klawisz(Qt::Key_Right);
   }
-  EXPECT_EQ(gra().model().Plansza, r);
-  EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
-  ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
-  EXPECT_EQ(rozmowa.komunikaty[0].tekst, teksty::Brawo);
+  SprawdzBrawo(r);
 }
 
 // The same with the pointer alone: the kind button, "Graj", then for every
@@ -189,9 +191,7 @@ TEST_P(KazdyRodzaj, MyszaDoBrawo) {
       Klik(glowna->okno().PanelCyfrX + 7 + 41 * (v % 5) + 20, glowna->okno().PanelCyfrY + 22 + 41 * (v / 5) + 20);
       ASSERT_EQ(gra().model().Plansza[x][y], r[x][y]) << x << "," << y;
     }
-  EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
-  ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
-  EXPECT_EQ(rozmowa.komunikaty[0].tekst, teksty::Brawo);
+  SprawdzBrawo(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rodzaje, KazdyRodzaj, ::testing::Range(1, LiczbaRodzajow + 1));
