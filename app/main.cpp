@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     tarsel::RozmowaSystemowa systemowa;
     tarsel::PrzygotujFolderDanych(foldery, systemowa);
   }
+  // The news check comes here, before the main window exists.
 
   tarsel::ZestawObrazow obrazy;
   try {
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
   tarsel::Gra& gra = glowna.gra();
   rozmowa.UstawRodzica(&glowna);
   rozmowa.UstawFlageOkna(&gra.stan().OknoDialogu);
+
+  // The update settings and the update check come here; the check may end
+  // the program to install a newer version.
 
   auto powitanie = std::make_unique<tarsel::OknoPowitalne>(dane + "/splash.png", tarsel::RozmiarPowitania);
   powitanie->Pokaz();
