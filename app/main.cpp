@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
   // The players from the menu bar and F3, over the game.
   glowna.okienka.gracze = [&] {
-    const auto wynik = tarsel::OkienkoGraczy(gra, rozmowa, [&] {
+    const auto wynik = tarsel::OkienkoGraczy(gra, [&] {
       return tarsel::PokazListeGraczy(gra.gracze(), rozmowa, false, &gra.stan().OknoDialogu, dane, &glowna);
     });
     if (wynik == tarsel::WynikGraczy::WyjdzZGry) glowna.close();

@@ -18,11 +18,6 @@
 
 namespace {
 
-struct CichaRozmowa : tarsel::Rozmowa {
-  void PokazKomunikat(const std::string&, int) override {}
-  bool Pytanie(const std::string&) override { return true; }
-};
-
 double CzasProcesora() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -39,7 +34,7 @@ void Bezczynnosc(benchmark::State& stan) {
   const int rodzaj = static_cast<int>(stan.range(0));
   static const tarsel::ZestawObrazow obrazy = tarsel::ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
   FolderTymczasowy dane;
-  CichaRozmowa rozmowa;
+  tarsel::RozmowaBezGracza rozmowa;
   tarsel::TGlowna glowna(tarsel::UstalFoldery(TARSEL_GAME_DIR, dane.Sciezka()), rozmowa, obrazy, 1);
   std::filesystem::create_directories(glowna.gra().foldery().Danych);
   tarsel::PlikGraczy& g = glowna.gra().gracze();

@@ -1,5 +1,6 @@
 // A game on the shipped board files, in a temporary data folder with one
-// player, for the benchmarks: questions are answered yes, messages dropped.
+// player, for the benchmarks: questions are answered yes, messages dropped
+// (RozmowaBezGracza).
 #pragma once
 
 #include <filesystem>
@@ -9,14 +10,9 @@
 #include "folder_tymczasowy.h"
 #include "game/gra.h"
 
-struct CichaRozmowa : tarsel::Rozmowa {
-  void PokazKomunikat(const std::string&, int) override {}
-  bool Pytanie(const std::string&) override { return true; }
-};
-
 struct GraNaPlikach {
   FolderTymczasowy folder;
-  CichaRozmowa rozmowa;
+  tarsel::RozmowaBezGracza rozmowa;
   tarsel::ZegarSystemowy zegar;
   tarsel::GeneratorZZiarnem los{1};
   std::unique_ptr<tarsel::Gra> gra;

@@ -21,4 +21,12 @@ class Rozmowa {
   virtual bool Pytanie(const std::string& tekst) = 0;
 };
 
+// For runs without a player (benchmarks, screenshots): shows nothing and
+// answers every question yes.
+class RozmowaBezGracza : public Rozmowa {
+ public:
+  void PokazKomunikat(const std::string&, int) override {}
+  bool Pytanie(const std::string&) override { return true; }
+};
+
 }  // namespace tarsel

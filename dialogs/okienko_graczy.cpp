@@ -1,21 +1,14 @@
 #include "dialogs/okienko_graczy.h"
 
-#include <string>
-
 #include "game/teksty.h"
 
 namespace tarsel {
 
-std::optional<WynikGraczy> OkienkoGraczy(Gra& gra, Rozmowa& rozmowa, const DialogGraczy& dialog) {
+std::optional<WynikGraczy> OkienkoGraczy(Gra& gra, const DialogGraczy& dialog) {
   StanGry& stan = gra.stan();
   if (gra.IDGracza() > 0) gra.gracze().ZapiszGracza(gra.IDGracza());
   const bool naPlanszy = stan.EkranWyboru == 0;
-  if (naPlanszy && stan.MoznaCofnac && stan.WGrze()) {
-    stan.OknoDialogu = true;
-    const bool tak = rozmowa.Pytanie(std::string(teksty::GraczeBezZapisu));
-    stan.OknoDialogu = false;
-    if (!tak) return std::nullopt;
-  }
+  if (naPlanszy && stan.MoznaCofnac && stan.WGrze() && !gra.Pytaj(teksty::GraczeBezZapisu)) return std::nullopt;
   if (naPlanszy) {
     stan.EkranWyboru = 1;
     gra.ZapiszCzas();

@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 
-#include "data/rozmowa.h"
 #include "dialogs/lista_graczy.h"
 #include "game/gra.h"
 
@@ -20,6 +19,6 @@ using DialogGraczy = std::function<WynikGraczy()>;
 // happens. Otherwise the dialog's result; unless it is WyjdzZGry, play has
 // been started (Gra::UruchomGre) with the active player. Data errors throw
 // BladDanych.
-std::optional<WynikGraczy> OkienkoGraczy(Gra& gra, Rozmowa& rozmowa, const DialogGraczy& dialog);
+std::optional<WynikGraczy> OkienkoGraczy(Gra& gra, const DialogGraczy& dialog);
 
 }  // namespace tarsel

@@ -5,12 +5,6 @@
 
 namespace tarsel {
 
-namespace {
-
-inline bool NaPolu(int x, int y) { return x >= 0 && x < Bok && y >= 0 && y < Bok; }
-
-}  // namespace
-
 void Gra::Zaznacz(Pole p) {
   stan_.ZaznaczoneX = p.x;
   stan_.ZaznaczoneY = p.y;
@@ -19,7 +13,7 @@ void Gra::Zaznacz(Pole p) {
 // A selected cell of the board that is not a given.
 bool Gra::MoznaEdytowac() const {
   const int x = stan_.ZaznaczoneX, y = stan_.ZaznaczoneY;
-  return NaPolu(x, y) && model_->Zywe(x, y) && model_->Stale[x][y] == 0;
+  return MaZaznaczenie() && model_->Zywe(x, y) && model_->Stale[x][y] == 0;
 }
 
 void Gra::WpiszWartosc(int v) {

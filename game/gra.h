@@ -106,6 +106,11 @@ class Gra {
   void UstawSuwak();
   void UstawGreWgSuwaka();
   void Losuj();
+  // IDGry := nr, remembered as the player's position for the kind and
+  // difficulty (every change of IDGry goes through here).
+  void UstawIDGry(int nr);
+  // Whether nr is a position of the list.
+  bool NaLiscie(int nr) const { return nr >= 0 && nr <= stan_.KoniecListy; }
   // The list entry at nr, read from the statistics file first when it is
   // not loaded yet. nr must be a listed position.
   const WpisListy& Wpis(int nr);
@@ -136,6 +141,16 @@ class Gra {
   void UstawPolaEkranu(int pomin, int uklad);
   // The live cell under a surface pixel, (-1, -1) for none.
   Pole PoleWPunkcie(int px, int py) const;
+  // Whether a cell of the field is selected (-1 means none), and its square.
+  bool MaZaznaczenie() const {
+    return stan_.ZaznaczoneX >= 0 && stan_.ZaznaczoneX < Bok && stan_.ZaznaczoneY >= 0 && stan_.ZaznaczoneY < Bok;
+  }
+  const KwadratPola& KwadratZaznaczonego() const {
+    return (*pola_)[static_cast<std::size_t>(stan_.ZaznaczoneX)][static_cast<std::size_t>(stan_.ZaznaczoneY)];
+  }
+
+  // Asks through Rozmowa with OknoDialogu set while the question is up.
+  bool Pytaj(std::string_view pytanie);
 
   // Runs the candidate and conflict refresh when the player shows either.
   void OdswiezJesliPokazane();
@@ -146,15 +161,21 @@ class Gra {
 
  private:
   bool OtworzGre(int nr, bool zapisana);
+  // The board at nr in a fresh model, the player's saved position over it
+  // when zapisana; null when the kind's board file does not open.
+  std::unique_ptr<Model> NowaPlansza(int nr, bool zapisana);
+  // The model becomes nowy: history emptied, the solver prepared.
+  void PostawPlansze(std::unique_ptr<Model> nowy);
+  // The session's time into the current entry (CZAS, and CZAS_OST_ZAPIS of a
+  // saved game); nothing written.
+  void PrzeniesCzas();
   bool OtworzPlikiRodzaju();
   void WybierzPlikiRodzaju();
   void UstawZaznaczenieNaPoczatku();
   WpisListy& WczytanyWpis(int nr);
   WpisListy& Biezacy() { return WczytanyWpis(stan_.IDGry); }
   void ZapiszStatystyke();
-  void UstawIDGry(int nr);
   void Wypelnij();
-  bool Pytaj(std::string_view pytanie);
   void Pokaz(std::string_view tekst, int znak, bool oknoDialogu);
   bool MoznaEdytowac() const;
   void PokazPole(int x, int y);

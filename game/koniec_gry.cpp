@@ -23,9 +23,7 @@ void Gra::PoddajeSie() {
       OdswiezJesliPokazane();  // the solve overwrote the shown candidates
       return;
     }
-    WpisListy& wpis = Biezacy();
-    wpis.CZAS = stan_.CzasBazowy + stan_.CzasSesji;
-    if (stan_.GraZapisana) wpis.CZAS_OST_ZAPIS = stan_.CzasSesji + stan_.CzasZapisuBazowy;
+    PrzeniesCzas();
     PrzeladujPlansze();
   }
   solver_.RozwiazOdStalych();

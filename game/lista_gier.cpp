@@ -28,7 +28,7 @@ int Zaokraglij(double v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
 
 WpisListy& Gra::WczytanyWpis(int nr) {
-  if (nr < 0 || nr > stan_.KoniecListy) throw BladDanych("Brak planszy na pozycji " + std::to_string(nr) + " listy.");
+  if (!NaLiscie(nr)) throw BladDanych("Brak planszy na pozycji " + std::to_string(nr) + " listy.");
   WpisListy& wpis = (*lista_)[static_cast<std::size_t>(nr)];
   if (wpis.wczytany == 0) WypelnijListePlansz(plikStatystyk_, *lista_, IDGracza(), nr, stan_.KoniecListy);
   return wpis;

@@ -42,14 +42,30 @@ void Gra::UstawZaznaczenieNaPoczatku() {
 // The board is read in full (and the saved position over it) before
 // anything of the game changes, so a file that fails leaves the game as it
 // was.
-bool Gra::OtworzGre(int nr, bool zapisana) {
-  if (nr < 0 || nr > stan_.KoniecListy) return false;
-  if (!OtworzPlikiRodzaju()) return false;
+std::unique_ptr<Model> Gra::NowaPlansza(int nr, bool zapisana) {
+  if (!OtworzPlikiRodzaju()) return nullptr;
   WybierzPlikiRodzaju();
-  const int gracz = IDGracza();
   auto nowy = std::make_unique<Model>();
   plikPlansz_.WczytajPlansze(nr, *nowy);
-  if (zapisana && gracz != 0) plikZapisow_.WczytajZapisanaPlansze(nr, gracz, *nowy);
+  if (zapisana && IDGracza() != 0) plikZapisow_.WczytajZapisanaPlansze(nr, IDGracza(), *nowy);
+  return nowy;
+}
+
+void Gra::PostawPlansze(std::unique_ptr<Model> nowy) {
+  nowy->BezKandydatow = model_->BezKandydatow;
+  *model_ = std::move(*nowy);
+  historia_.WyczyscHistorie();
+  stan_.MoznaCofnac = false;
+  stan_.MoznaPowtorzyc = false;
+  KopiujDoRozwiazania(*model_);
+  solver_.Rodzaj = stan_.Rodzaj;
+  solver_.PrzygotujSzukanie();
+}
+
+bool Gra::OtworzGre(int nr, bool zapisana) {
+  if (!NaLiscie(nr)) return false;
+  auto nowy = NowaPlansza(nr, zapisana);
+  if (!nowy) return false;
   WpisListy& wpis = WczytanyWpis(nr);
 
   UstawPolaEkranu(0, UkladRodzaju(stan_.Rodzaj));
@@ -58,20 +74,13 @@ bool Gra::OtworzGre(int nr, bool zapisana) {
   stan_.CzasZapisuBazowy = zapisana ? wpis.CZAS_OST_ZAPIS : 0;
   stan_.CzasBazowy = wpis.CZAS;
   stan_.GraZapisana = zapisana;
-  nowy->BezKandydatow = model_->BezKandydatow;
-  *model_ = std::move(*nowy);
+  PostawPlansze(std::move(nowy));
   stan_.Pauza = false;
-  wpis.NR_GRACZA = gracz;
+  wpis.NR_GRACZA = IDGracza();
   UstawIDGry(nr);
-  historia_.WyczyscHistorie();
-  stan_.MoznaCofnac = false;
-  stan_.MoznaPowtorzyc = false;
   stan_.MenuZapisz = false;
   stan_.MenuDrukuj = true;
   stan_.KoniecGry = 0;
-  KopiujDoRozwiazania(*model_);
-  solver_.Rodzaj = stan_.Rodzaj;
-  solver_.PrzygotujSzukanie();
   UstawZaznaczenieNaPoczatku();
   wpis.IL_PROB += 1;
   ZapiszStatystyke();
@@ -83,25 +92,15 @@ bool Gra::OtworzNowaGre(int nr) { return OtworzGre(nr, false); }
 bool Gra::OtworzZapisanaGre(int nr) { return OtworzGre(nr, true); }
 
 void Gra::PrzeladujPlansze() {
-  if (!OtworzPlikiRodzaju()) return;
-  WybierzPlikiRodzaju();
-  auto nowy = std::make_unique<Model>();
-  plikPlansz_.WczytajPlansze(stan_.IDGry, *nowy);
-  nowy->BezKandydatow = model_->BezKandydatow;
-  *model_ = std::move(*nowy);
-  historia_.WyczyscHistorie();
-  stan_.MoznaCofnac = false;
-  stan_.MoznaPowtorzyc = false;
+  auto nowy = NowaPlansza(stan_.IDGry, false);
+  if (!nowy) return;
+  PostawPlansze(std::move(nowy));
   stan_.KoniecGry = KoniecGryKoniec;
-  KopiujDoRozwiazania(*model_);
-  solver_.PrzygotujSzukanie();
 }
 
 void Gra::ZacznijOdNowa() {
-  if (stan_.IDGry < 0 || stan_.IDGry > stan_.KoniecListy) return;
-  WpisListy& wpis = Biezacy();
-  if (stan_.GraZapisana) wpis.CZAS_OST_ZAPIS = stan_.CzasSesji + stan_.CzasZapisuBazowy;
-  wpis.CZAS = stan_.CzasBazowy + stan_.CzasSesji;
+  if (!NaLiscie(stan_.IDGry)) return;
+  PrzeniesCzas();
   stan_.CzasSesji = 0;
   // Opening writes the committed time; when it fails, it is written here.
   try {

@@ -31,11 +31,15 @@ void Gra::ZapiszGre() {
   stan_.MenuZapisz = false;
 }
 
-void Gra::ZapiszCzas() {
-  if (stan_.IDGry < 0 || stan_.IDGry > stan_.KoniecListy) return;  // no board of this list
+void Gra::PrzeniesCzas() {
   WpisListy& wpis = Biezacy();
   if (stan_.GraZapisana) wpis.CZAS_OST_ZAPIS = stan_.CzasSesji + stan_.CzasZapisuBazowy;
   wpis.CZAS = stan_.CzasBazowy + stan_.CzasSesji;
+}
+
+void Gra::ZapiszCzas() {
+  if (!NaLiscie(stan_.IDGry)) return;  // no board of this list
+  PrzeniesCzas();
   stan_.CzasSesji = 0;
   ZapiszStatystyke();
 }

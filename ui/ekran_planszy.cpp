@@ -85,9 +85,8 @@ void Pola(const Gra& gra, Plotno& p) {
 
 void RamkaZaznaczenia(const Gra& gra, const StanOkna& okno, Plotno& p) {
   const StanGry& s = gra.stan();
-  if (s.ZaznaczoneX < 0 || s.ZaznaczoneX >= Bok || s.ZaznaczoneY < 0 || s.ZaznaczoneY >= Bok) return;
-  if (s.OknoDialogu || s.MenuRozwiniete || !okno.ZaslonaOtwartaCala()) return;
-  const KwadratPola& k = gra.pola()[static_cast<std::size_t>(s.ZaznaczoneX)][static_cast<std::size_t>(s.ZaznaczoneY)];
+  if (!gra.MaZaznaczenie() || s.OknoDialogu || s.MenuRozwiniete || !okno.ZaslonaOtwartaCala()) return;
+  const KwadratPola& k = gra.KwadratZaznaczonego();
   p.Prostokat(k.X, k.Y, k.X + k.Rozmiar, k.Y + k.Rozmiar, {26, 26, 26});
   p.Prostokat(k.X + 1, k.Y + 1, k.X + k.Rozmiar - 1, k.Y + k.Rozmiar - 1, {75, 75, 75});
 }
@@ -114,7 +113,7 @@ Etykiety EtykietyRodzaju(int rodzaj) {
 void EtykietyPlanszy(Gra& gra, Plotno& p) {
   const StanGry& s = gra.stan();
   const Etykiety e = EtykietyRodzaju(s.Rodzaj);
-  napisy::Wysrodkowany(p, e.trudnoscX, e.y, NazwaTrudnosci(TrudnoscGracza(gra.Gracz())), napisy::Planszy,
+  napisy::Wysrodkowany(p, e.trudnoscX, e.y, NazwaTrudnosci(gra.Trudnosc()), napisy::Planszy,
                        napisy::KolorPlanszy);
   napisy::Wysrodkowany(p, e.numerX, e.y, std::to_string(WpisNaPozycji(gra, s.IDGry).NR_PLANSZY), napisy::Planszy,
                        napisy::KolorPlanszy);

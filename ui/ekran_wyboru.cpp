@@ -19,7 +19,7 @@ constexpr Lista W = Lista::DrewnoWyborGry;
 constexpr int Wierszy = regiony::WierszeListy;
 constexpr int StatystykiX = 900;
 
-int WierszY(int r) { return 124 + 18 * r; }
+int WierszY(int r) { return regiony::WierszListy(r).y1; }
 
 void Filtry(const TGracz& g, Plotno& p) {
   const bool wlaczone[] = {g.los_proby, g.los_sukcesy, g.los_poddania, g.los_zapisy};
@@ -49,7 +49,7 @@ void RysujObrazyWyboru(Gra& gra, StanOkna& okno, Plotno& p) {
   if (okno.PodswietlonyRodzaj > 0) p.Obraz(W, okno.PodswietlonyRodzaj, 703, 9 + 40 * okno.PodswietlonyRodzaj);
   p.Obraz(W, 17 + s.Rodzaj, 39, 50);
   p.Obraz(W, 35 + s.Rodzaj, 39, 476);
-  p.Obraz(W, 11 + TrudnoscGracza(g), 405, 128);
+  p.Obraz(W, 11 + gra.Trudnosc(), 405, 128);
   p.Obraz(W, 28, 551, WierszY(s.IDGry - s.PoczatekListy));
   p.Obraz(W, 29, 636, s.PozycjaSuwaka);
   for (int r = 0; r < Wierszy; ++r)
@@ -72,7 +72,7 @@ void RysujTekstyWyboru(Gra& gra, const StanOkna& okno, Plotno& p) {
   const TGracz& g = gra.Gracz();
   Statystyka(p, 452, g.nazwa);
   Statystyka(p, 479, NazwaRodzaju(s.Rodzaj));
-  Statystyka(p, 499, NazwaTrudnosci(TrudnoscGracza(g)));
+  Statystyka(p, 499, NazwaTrudnosci(gra.Trudnosc()));
   const WpisListy& w = WpisNaPozycji(gra, s.IDGry);
   Statystyka(p, 519, std::to_string(w.NR_PLANSZY));
   Statystyka(p, 549, std::to_string(w.IL_PROB), napisy::Zolty);

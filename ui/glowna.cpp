@@ -34,12 +34,6 @@ TGlowna::TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy,
   timer_.start();
 }
 
-template <typename F>
-void TGlowna::Obsluz(F&& f) {
-  RaportBledu(rozmowa_, std::forward<F>(f));
-  UstawKursor();
-}
-
 void TGlowna::Klatka() {
   {
     QPainter painter(&powierzchnia_);
@@ -83,7 +77,8 @@ void TGlowna::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-// --- Pointer and keys: the handlers change state, the next frame shows it ---
+// --- Pointer and keys: the handlers change state, the next frame shows it;
+// each shows a data error itself ---
 
 namespace {
 
@@ -101,31 +96,32 @@ std::optional<PrzyciskMyszy> Przycisk(Qt::MouseButton b) {
 void TGlowna::mousePressEvent(QMouseEvent* e) {
   const auto przycisk = Przycisk(e->button());
   const QPoint p = NaPowierzchnie(e->position().toPoint());
-  if (przycisk) Obsluz([&] { MyszWcisnieta(gra_, okno_, *przycisk, p.x(), p.y()); });
+  if (przycisk) MyszWcisnieta(gra_, okno_, *przycisk, p.x(), p.y());
 }
 
 void TGlowna::mouseMoveEvent(QMouseEvent* e) {
   const QPoint p = NaPowierzchnie(e->position().toPoint());
-  Obsluz([&] { MyszPrzesunieta(gra_, okno_, p.x(), p.y()); });
+  MyszPrzesunieta(gra_, okno_, p.x(), p.y());
+  UstawKursor();
 }
 
 void TGlowna::mouseReleaseEvent(QMouseEvent* e) {
   const auto przycisk = Przycisk(e->button());
   const QPoint p = NaPowierzchnie(e->position().toPoint());
-  if (przycisk) Obsluz([&] { MyszZwolniona(gra_, okno_, *this, *przycisk, p.x(), p.y()); });
+  if (przycisk) MyszZwolniona(gra_, okno_, *this, *przycisk, p.x(), p.y());
+  UstawKursor();
 }
 
 // Qt sends this in place of the second press of a double click.
 void TGlowna::mouseDoubleClickEvent(QMouseEvent* e) {
   mousePressEvent(e);
-  if (e->button() == Qt::LeftButton) Obsluz([&] { MyszDwuklik(gra_, okno_); });
+  if (e->button() == Qt::LeftButton) MyszDwuklik(gra_, okno_);
+  UstawKursor();
 }
 
 void TGlowna::keyPressEvent(QKeyEvent* e) {
-  Obsluz([&] {
-    KlawiszWcisniety(gra_, okno_, *this, e->key(), e->modifiers());
-    for (const char32_t znak : e->text().toUcs4()) ZnakWpisany(gra_, okno_, *this, znak, e->modifiers());
-  });
+  KlawiszWcisniety(gra_, okno_, *this, e->key(), e->modifiers());
+  for (const char32_t znak : e->text().toUcs4()) ZnakWpisany(gra_, okno_, *this, znak, e->modifiers());
 }
 
 // A held key repeats its presses only, as the value keys act on release.

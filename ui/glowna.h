@@ -70,9 +70,6 @@ class TGlowna : public QWidget, public Polecenia {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  // Runs a handler; a data error is shown and the game carries on.
-  template <typename F>
-  void Obsluz(F&& f);
   void UstawKursor();
   QRect ObszarPowierzchni() const;
 

@@ -1,18 +1,11 @@
 #include "ui/klawiatura.h"
 
-#include "board/rodzaje.h"
 #include "game/raport_bledu.h"
 #include "ui/polecenia_okna.h"
 
 namespace tarsel {
 
 namespace {
-
-template <typename E>
-void Ustaw(std::uint8_t& bity, E e, bool tak) {
-  const auto bit = static_cast<std::uint8_t>(1u << static_cast<int>(e));
-  bity = tak ? static_cast<std::uint8_t>(bity | bit) : static_cast<std::uint8_t>(bity & ~bit);
-}
 
 bool* TrzymanaLitera(StanOkna& okno, int klawisz) {
   switch (klawisz) {
@@ -62,16 +55,16 @@ void Wcisniety(Gra& gra, StanOkna& okno, Polecenia& polecenia, int klawisz, Qt::
   const bool ctrl = mod.testFlag(Qt::ControlModifier);
   switch (klawisz) {
     case Qt::Key_Left:
-      Ustaw(okno.ZadanieKlawisza, Kierunek::Lewo, true);
+      UstawBit(okno.ZadanieKlawisza, Kierunek::Lewo, true);
       break;
     case Qt::Key_Right:
-      Ustaw(okno.ZadanieKlawisza, Kierunek::Prawo, true);
+      UstawBit(okno.ZadanieKlawisza, Kierunek::Prawo, true);
       break;
     case Qt::Key_Up:
-      Ustaw(okno.ZadanieKlawisza, Kierunek::Gora, true);
+      UstawBit(okno.ZadanieKlawisza, Kierunek::Gora, true);
       break;
     case Qt::Key_Down:
-      Ustaw(okno.ZadanieKlawisza, Kierunek::Dol, true);
+      UstawBit(okno.ZadanieKlawisza, Kierunek::Dol, true);
       break;
     case Qt::Key_Control:
       okno.TrybNotatek = true;
@@ -79,7 +72,7 @@ void Wcisniety(Gra& gra, StanOkna& okno, Polecenia& polecenia, int klawisz, Qt::
     default:
       break;
   }
-  if (ZadanieListy z; ZadanieListyKlawisza(klawisz, z)) Ustaw(okno.ZadanieListyBity, z, true);
+  if (ZadanieListy z; ZadanieListyKlawisza(klawisz, z)) UstawBit(okno.ZadanieListyBity, z, true);
   if (bool* litera = TrzymanaLitera(okno, klawisz)) *litera = true;
   if (klawisz == Qt::Key_Escape && s.MenuRozwiniete) ZwinMenuGry(s);
   if (plansza && klawisz == Qt::Key_N) {
@@ -149,15 +142,7 @@ void ZnakNaPlanszy(Gra& gra, const StanOkna& okno, Polecenia& polecenia, char32_
 
 void ZnakNaWyborze(Gra& gra, StanOkna& okno, char32_t znak, int krok) {
   const StanGry& s = gra.stan();
-  if (krok != 0) {
-    TGracz& g = gra.Gracz();
-    const int rodzaj = g.ost_rodz_sud;
-    if (rodzaj >= 1 && rodzaj <= LiczbaRodzajow) {
-      std::int32_t& d = g.sud_trudnosc[static_cast<std::size_t>(rodzaj)];
-      d = Krok3(d, krok);
-      gra.UstawPoziom(d);
-    }
-  }
+  if (krok != 0) gra.UstawPoziom(Krok3(gra.Trudnosc(), krok));
   if (znak == U'\r') OtworzWybrana(gra, okno);
   if (!s.MenuRozwiniete && znak >= U'0' && znak <= U'9') gra.WybierzRodzaj(static_cast<int>(znak - U'0') + 1);
 }
@@ -187,7 +172,7 @@ void ZnakWpisany(Gra& gra, StanOkna& okno, Polecenia& polecenia, char32_t znak, 
 void KlawiszZwolniony(const Gra& gra, StanOkna& okno, int klawisz) {
   if (klawisz == Qt::Key_Control) okno.TrybNotatek = false;
   if (bool* litera = TrzymanaLitera(okno, klawisz)) *litera = false;
-  if (ZadanieListy z; ZadanieListyKlawisza(klawisz, z)) Ustaw(okno.ZadanieListyBity, z, false);
+  if (ZadanieListy z; ZadanieListyKlawisza(klawisz, z)) UstawBit(okno.ZadanieListyBity, z, false);
   int v = -1;
   if (klawisz >= Qt::Key_0 && klawisz <= Qt::Key_9) v = klawisz - Qt::Key_0;
   if (klawisz == Qt::Key_Delete || klawisz == Qt::Key_Backspace || klawisz == Qt::Key_Space) v = 0;

@@ -6,13 +6,13 @@ namespace tarsel {
 
 namespace {
 
-bool Wez(std::uint8_t& bity, int bit) {
-  const bool jest = (bity >> bit) & 1u;
-  bity = static_cast<std::uint8_t>(bity & ~(1u << bit));
+// Whether the request is set; it is cleared.
+template <typename E>
+bool Wez(std::uint8_t& bity, E e) {
+  const bool jest = MaBit(bity, e);
+  UstawBit(bity, e, false);
   return jest;
 }
-
-bool Jest(std::uint8_t bity, Kierunek k) { return (bity >> static_cast<int>(k)) & 1u; }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void KrokKlawiaturyPlanszy(Gra& gra, StanOkna& okno) {
                                    {Kierunek::Dol, NastepnePoleWKolumnie},
                                    {Kierunek::Gora, PoprzedniePoleWKolumnie}};
   for (const Krok& k : kroki)
-    if (Jest(okno.ZadanieKlawisza, k.k)) {
+    if (MaBit(okno.ZadanieKlawisza, k.k)) {
       const StanGry& s = gra.stan();
       gra.Zaznacz(k.ruch(gra.model(), {s.ZaznaczoneX, s.ZaznaczoneY}));
     }
@@ -36,15 +36,13 @@ void KrokKlawiaturyPlanszy(Gra& gra, StanOkna& okno) {
 
 void KrokKlawiaturyWyboru(Gra& gra, StanOkna& okno) {
   const StanGry& s = gra.stan();
-  if (Jest(okno.ZadanieKlawisza, Kierunek::Dol)) gra.ListaGierWDol();
-  if (Jest(okno.ZadanieKlawisza, Kierunek::Gora)) gra.ListaGierWGore();
-  okno.ZadanieKlawisza = static_cast<std::uint8_t>(okno.ZadanieKlawisza & ~((1u << static_cast<int>(Kierunek::Dol)) |
-                                                                           (1u << static_cast<int>(Kierunek::Gora))));
+  if (Wez(okno.ZadanieKlawisza, Kierunek::Dol)) gra.ListaGierWDol();
+  if (Wez(okno.ZadanieKlawisza, Kierunek::Gora)) gra.ListaGierWGore();
   std::uint8_t& l = okno.ZadanieListyBity;
-  if (Wez(l, static_cast<int>(ZadanieListy::StronaWDol))) gra.UstawNaPozycji(s.IDGry + 15);
-  if (Wez(l, static_cast<int>(ZadanieListy::StronaWGore))) gra.UstawNaPozycji(s.IDGry - 15);
-  if (Wez(l, static_cast<int>(ZadanieListy::Poczatek))) gra.UstawNaPozycji(0);
-  if (Wez(l, static_cast<int>(ZadanieListy::Koniec))) gra.UstawNaPozycji(s.KoniecListy);
+  if (Wez(l, ZadanieListy::StronaWDol)) gra.UstawNaPozycji(s.IDGry + 15);
+  if (Wez(l, ZadanieListy::StronaWGore)) gra.UstawNaPozycji(s.IDGry - 15);
+  if (Wez(l, ZadanieListy::Poczatek)) gra.UstawNaPozycji(0);
+  if (Wez(l, ZadanieListy::Koniec)) gra.UstawNaPozycji(s.KoniecListy);
 }
 
 void KoniecKlatkiKlawiatury(StanOkna& okno) {

@@ -25,16 +25,6 @@ constexpr int Rzad(int dy, bool notatki) {
 
 constexpr bool NaZamknieciu(int dx, int dy) { return dx >= 199 && dx <= 216 && dy >= 4 && dy <= 21; }
 
-const KwadratPola& KwadratZaznaczonego(const Gra& gra) {
-  const StanGry& s = gra.stan();
-  return gra.pola()[static_cast<std::size_t>(s.ZaznaczoneX)][static_cast<std::size_t>(s.ZaznaczoneY)];
-}
-
-bool ZaznaczonePole(const Gra& gra) {
-  const StanGry& s = gra.stan();
-  return s.ZaznaczoneX >= 0 && s.ZaznaczoneX < Bok && s.ZaznaczoneY >= 0 && s.ZaznaczoneY < Bok;
-}
-
 int WartoscZaznaczonego(const Gra& gra) {
   return gra.model().Plansza[static_cast<std::size_t>(gra.stan().ZaznaczoneX)]
                             [static_cast<std::size_t>(gra.stan().ZaznaczoneY)];
@@ -44,19 +34,19 @@ int WartoscZaznaczonego(const Gra& gra) {
 
 void OtworzPanelCyfr(Gra& gra, StanOkna& okno, Pole p) {
   gra.Zaznacz(p);
-  const KwadratPola& k = KwadratZaznaczonego(gra);
+  const KwadratPola& k = gra.KwadratZaznaczonego();
   okno.PanelCyfrWidoczny = true;
   okno.PanelCyfrX = k.X + k.Rozmiar;
   okno.PanelCyfrY = k.Y + k.Rozmiar / 2 - (WartoscZaznaczonego(gra) != 0 ? 55 : 109);
 }
 
 bool FormaNotatek(const Gra& gra) {
-  return ZaznaczonePole(gra) && WartoscZaznaczonego(gra) == 0 && !gra.Gracz().pokaz_podpowiedzi;
+  return gra.MaZaznaczenie() && WartoscZaznaczonego(gra) == 0 && !gra.Gracz().pokaz_podpowiedzi;
 }
 
 void UstawPanelCyfr(const Gra& gra, StanOkna& okno) {
-  if (!ZaznaczonePole(gra)) return;
-  const KwadratPola& k = KwadratZaznaczonego(gra);
+  if (!gra.MaZaznaczenie()) return;
+  const KwadratPola& k = gra.KwadratZaznaczonego();
   int y = k.Y + k.Rozmiar / 2 - 55;
   if (WartoscZaznaczonego(gra) == 0 && !gra.Gracz().pokaz_podpowiedzi) y = std::min(k.Y + k.Rozmiar / 2 - 109, 550);
   okno.PanelCyfrY = std::clamp(y, 20, 657);

@@ -1,7 +1,5 @@
 #include "ui/polecenia_okna.h"
 
-#include "board/rodzaje.h"
-
 namespace tarsel {
 
 void OtworzOknoPaska(Gra& gra, OknoPaska okno, Polecenia& polecenia) {
@@ -48,18 +46,9 @@ void PolecenieWczytaj(Gra& gra, Polecenia& polecenia) {
 
 bool PlanszaCzynna(const Gra& gra, const StanOkna& okno) { return gra.stan().WGrze() && okno.ZaslonaOtwartaCala(); }
 
-void ZapamietajPozycjeListy(Gra& gra) {
-  TGracz& g = gra.Gracz();
-  const int rodzaj = g.ost_rodz_sud;
-  if (rodzaj < 1 || rodzaj > LiczbaRodzajow) return;
-  const int trudnosc = g.sud_trudnosc[static_cast<std::size_t>(rodzaj)];
-  if (trudnosc < 0 || trudnosc >= TGracz::Trudnosci) return;
-  g.sud_plansza[static_cast<std::size_t>(rodzaj)][static_cast<std::size_t>(trudnosc)] = gra.stan().IDGry;
-}
-
 bool WybranaMaZapis(Gra& gra) {
-  const StanGry& s = gra.stan();
-  return s.IDGry >= 0 && s.IDGry <= s.KoniecListy && gra.Wpis(s.IDGry).IL_ZAPISOW > 0;
+  const int nr = gra.stan().IDGry;
+  return gra.NaLiscie(nr) && gra.Wpis(nr).IL_ZAPISOW > 0;
 }
 
 void OtworzWybrana(Gra& gra, StanOkna& okno) {

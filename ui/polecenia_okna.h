@@ -30,10 +30,6 @@ void PolecenieWczytaj(Gra& gra, Polecenia& polecenia);
 // The buttons that need a game in progress with the board uncovered.
 bool PlanszaCzynna(const Gra& gra, const StanOkna& okno);
 
-// The selected list position is stored as the player's board for the kind
-// and difficulty, so the list reopens there.
-void ZapamietajPozycjeListy(Gra& gra);
-
 // Whether the selected list entry has a saved game (false on an empty list).
 bool WybranaMaZapis(Gra& gra);
 

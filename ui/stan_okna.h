@@ -33,6 +33,17 @@ enum class Region : std::uint8_t {
   Liczba
 };
 
+// Flags kept as bits of an integer, one per value of an enum.
+template <typename Bity, typename E>
+constexpr bool MaBit(Bity bity, E e) {
+  return (bity >> static_cast<int>(e)) & 1u;
+}
+template <typename Bity, typename E>
+constexpr void UstawBit(Bity& bity, E e, bool tak) {
+  const auto bit = static_cast<Bity>(1u << static_cast<int>(e));
+  bity = tak ? static_cast<Bity>(bity | bit) : static_cast<Bity>(bity & ~bit);
+}
+
 // One-shot key requests.
 enum class Kierunek : std::uint8_t { Lewo, Prawo, Gora, Dol };
 enum class ZadanieListy : std::uint8_t { StronaWDol, StronaWGore, Poczatek, Koniec };
@@ -45,11 +56,8 @@ struct StanOkna {
 
   std::uint32_t Podswietlone = 0;  // bit per Region
   int PodswietlonyRodzaj = 0;      // 0, or the kind button 1..10 under the pointer
-  bool Podswietlony(Region r) const { return (Podswietlone >> static_cast<int>(r)) & 1u; }
-  void Podswietl(Region r, bool tak) {
-    const std::uint32_t bit = 1u << static_cast<int>(r);
-    Podswietlone = tak ? (Podswietlone | bit) : (Podswietlone & ~bit);
-  }
+  bool Podswietlony(Region r) const { return MaBit(Podswietlone, r); }
+  void Podswietl(Region r, bool tak) { UstawBit(Podswietlone, r, tak); }
 
   // The digit panel next to the selected cell.
   bool PanelCyfrWidoczny = false;

@@ -20,14 +20,14 @@ bool PoleDoZaznaczenia(const Gra& gra, int x, int y, Pole& p) {
   return p.x >= 0 && gra.model().Stale[static_cast<std::size_t>(p.x)][static_cast<std::size_t>(p.y)] == 0;
 }
 
-// Selects the listed board of the row under the pointer.
+// Selects the listed board of the row under the pointer (remembered as the
+// player's position by UstawIDGry).
 bool WybierzWiersz(Gra& gra, int x, int y) {
   StanGry& s = gra.stan();
   for (int r = 0; r < regiony::WierszeListy; ++r)
     if (regiony::WierszListy(r).Zawiera(x, y)) {
       if (s.PoczatekListy + r > s.KoniecListy) return false;  // a row past the list's end
-      s.IDGry = s.PoczatekListy + r;
-      ZapamietajPozycjeListy(gra);
+      gra.UstawIDGry(s.PoczatekListy + r);
       return true;
     }
   return false;
@@ -165,7 +165,6 @@ void Zwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy prz
   }
   if (regiony::PasekGra.Zawiera(x, y)) {
     s.MenuRozwiniete = false;
-    ZapamietajPozycjeListy(gra);
     OtworzWybrana(gra, okno);
   }
   if (!s.MenuRozwiniete) {

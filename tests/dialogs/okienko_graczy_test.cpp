@@ -69,7 +69,7 @@ TEST_P(WejscieTest, AsksAboutUnsavedMovesAndLeavesTheBoard) {
   rozmowa.odpowiedzi = {p.odpowiedz};
   const int czasPrzed = p.naPlanszy ? WpisNaDysku(0).CZAS : 0;
 
-  const auto wynik = tarsel::OkienkoGraczy(*gra, rozmowa, Dialog(WynikGraczy::Wybrano, gracz));
+  const auto wynik = tarsel::OkienkoGraczy(*gra, Dialog(WynikGraczy::Wybrano, gracz));
 
   const std::vector<std::string> pytania =
       p.pytanie ? std::vector<std::string>{std::string(tarsel::teksty::GraczeBezZapisu)} : std::vector<std::string>{};
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OkienkoGraczyTest, SavesTheCurrentPlayerBeforeTheDialog) {
   gra->Gracz().pokaz_konflikty = true;
   bool naDysku = false;
-  tarsel::OkienkoGraczy(*gra, rozmowa, [&] {
+  tarsel::OkienkoGraczy(*gra, [&] {
     tarsel::PlikGraczy plik{foldery};
     plik.NaprawPlikGraczy(plik.OtworzPlikGraczy());
     plik.WczytajGraczy();
@@ -110,7 +110,7 @@ TEST_F(OkienkoGraczyTest, SavesTheCurrentPlayerBeforeTheDialog) {
 
 TEST_F(OkienkoGraczyTest, StartsPlayWithTheChosenPlayersKind) {
   const int ola = DodajOle();
-  const auto wynik = tarsel::OkienkoGraczy(*gra, rozmowa, Dialog(WynikGraczy::Wybrano, ola));
+  const auto wynik = tarsel::OkienkoGraczy(*gra, Dialog(WynikGraczy::Wybrano, ola));
   EXPECT_EQ(wynik, WynikGraczy::Wybrano);
   EXPECT_EQ(stan().Rodzaj, 9);
   EXPECT_EQ(stan().KoniecListy, 1);  // kind 9's two easy boards
@@ -119,7 +119,7 @@ TEST_F(OkienkoGraczyTest, StartsPlayWithTheChosenPlayersKind) {
 
 TEST_F(OkienkoGraczyTest, LeavingTheGameStartsNothing) {
   const int ola = DodajOle();
-  const auto wynik = tarsel::OkienkoGraczy(*gra, rozmowa, Dialog(WynikGraczy::WyjdzZGry, ola));
+  const auto wynik = tarsel::OkienkoGraczy(*gra, Dialog(WynikGraczy::WyjdzZGry, ola));
   EXPECT_EQ(wynik, WynikGraczy::WyjdzZGry);
   EXPECT_EQ(stan().Rodzaj, 1);
   EXPECT_EQ(stan().KoniecListy, -1);

@@ -31,11 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tarsel;
 
-struct CichaRozmowa : Rozmowa {
-  void PokazKomunikat(const std::string&, int) override {}
-  bool Pytanie(const std::string&) override { return true; }
-};
-
 class Scena {
  public:
   Scena(const fs::path& gra, const ZestawObrazow& obrazy) {
@@ -101,7 +96,7 @@ class Scena {
 
  private:
   QTemporaryDir dane_;
-  CichaRozmowa rozmowa_;
+  RozmowaBezGracza rozmowa_;
   std::unique_ptr<TGlowna> glowna_;
 };
 
