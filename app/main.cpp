@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "data/blokada.h"
 #include "data/foldery.h"
 #include "dialogs/gracze.h"
 #include "dialogs/okienko_graczy.h"
 #include "dialogs/powitanie.h"
 #include "dialogs/rozmowa_okien.h"
 #include "game/raport_bledu.h"
+#include "game/teksty.h"
 #include "dialogs/poczatek_graczy.h"
 #include "rozmowa_systemowa.h"
 #include "ui/glowna.h"
@@ -27,9 +29,14 @@ int main(int argc, char** argv) {
   const fs::path program = QCoreApplication::applicationDirPath().toStdString();
   const fs::path lokalne = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
   const tarsel::Foldery foldery = tarsel::UstalFoldery(program, lokalne);
+  tarsel::BlokadaFolderu blokada(foldery.Danych);
   {
     tarsel::RozmowaSystemowa systemowa;
     tarsel::PrzygotujFolderDanych(foldery, systemowa);
+    if (!blokada.Zajmij()) {
+      systemowa.PokazKomunikat(std::string(tarsel::teksty::GraJuzUruchomiona), tarsel::ZnakBrak);
+      return 0;
+    }
   }
   // The news check comes here, before the main window exists.
 
@@ -57,7 +64,7 @@ int main(int argc, char** argv) {
 
   bool grac = false;
   const bool udane = tarsel::RaportBledu(rozmowa, [&] {
-    grac = tarsel::PoczatkowaIloscGraczy(gra.gracze(), [&](bool brakGraczy) {
+    grac = tarsel::PoczatkowaIloscGraczy(gra.gracze(), rozmowa, [&](bool brakGraczy) {
       powitanie.reset();  // the dialog closes the splash
       return tarsel::PokazListeGraczy(gra.gracze(), rozmowa, brakGraczy, &gra.stan().OknoDialogu, dane);
     });
@@ -67,7 +74,9 @@ int main(int argc, char** argv) {
     powitanie = std::make_unique<tarsel::OknoPowitalne>(dane + "/splash_mini.png", tarsel::RozmiarPowitaniaMini);
     powitanie->Pokaz();
   }
-  if (!tarsel::RaportBledu(rozmowa, [&] { glowna.UruchomGre(); })) return 1;
+  // Reports what it cannot load and carries on: the player can choose
+  // another kind.
+  tarsel::RaportBledu(rozmowa, [&] { glowna.UruchomGre(); });
 
   // The players from the menu bar and F3, over the game.
   glowna.okienka.gracze = [&] {

@@ -13,7 +13,10 @@ int CzytajCalkowita(std::string_view tekst) {
   const char* koniec = tekst.data() + tekst.size();
   const auto [p, ec] = std::from_chars(tekst.data(), koniec, wynik);
   if (ec == std::errc() && p == koniec) return wynik;
-  const std::string cytat = "'" + std::string(tekst) + "'";
+  // A long text is quoted by its beginning only.
+  constexpr std::size_t Cytat = 40;
+  const std::string cytat =
+      "'" + std::string(tekst.substr(0, Cytat)) + (tekst.size() > Cytat ? "…'" : "'");
   if (ec == std::errc::result_out_of_range && p == koniec)
     throw BladDanych(cytat + " przekracza zakres liczby całkowitej.");
   throw BladDanych(cytat + " nie jest poprawną liczbą całkowitą.");

@@ -46,7 +46,8 @@ class PlikListyZapisow : public PlikRekordow<DokumentListyZapisow> {
   void WybierzZapisaneGry(int gracz);
 
   // Whether the player has a saved game in any kind: kinds 1..10 are opened
-  // and repaired in turn until one has a save.
+  // and repaired in turn until one has a save. A kind whose statistics file
+  // cannot be made (no board file) has none.
   bool CzySaZapisaneGry(const Foldery& foldery, int gracz);
 
   // Fills the list with the player's saved games, ordered by kind and within
@@ -61,12 +62,13 @@ class PlikListyZapisow : public PlikRekordow<DokumentListyZapisow> {
 // Entries 0..ostatnia set to zero; ostatnia is clamped to the list.
 void WyczyscListeZapisow(ListaZapisow& lista, int ostatnia);
 
-// lista[pierwsza + c] := (rodzaj, gracz, NR_PLANSZY, TRUDNOSC) of the c-th
-// selected board, for c = 0..ostatnia; entries past the end of the list are
-// left out. BladDanych when c or pierwsza is outside the selection or the
-// list, rodzaj is not 1..10, or a board's TRUDNOSC is not 0..2 or its
-// NR_PLANSZY or TRUDNOSC not an integer.
-void WypelnijListeZapisow(const PlikListyZapisow& plik, ListaZapisow& lista, int gracz, int rodzaj,
-                          int pierwsza, int ostatnia);
+// Entries from lista[pierwsza] on := (rodzaj, gracz, NR_PLANSZY, TRUDNOSC)
+// of the selected boards 0..ostatnia, in order; a board whose TRUDNOSC is
+// not 0..2 is skipped, and entries past the end of the list are left out.
+// Returns the number of entries written. BladDanych when c or pierwsza is
+// outside the selection or the list, rodzaj is not 1..10, or a board's
+// NR_PLANSZY or TRUDNOSC is not an integer.
+int WypelnijListeZapisow(const PlikListyZapisow& plik, ListaZapisow& lista, int gracz, int rodzaj,
+                         int pierwsza, int ostatnia);
 
 }  // namespace tarsel

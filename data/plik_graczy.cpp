@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "data/blad_systemu.h"
 #include "data/element_gracza.h"
 #include "data/nazwa_gracza.h"
 #include "data/opis_bledu.h"
@@ -66,15 +67,10 @@ fs::path PlikGraczy::SciezkaPliku() const { return foldery_.Danych / FolderPliku
 
 StatusOtwarcia PlikGraczy::OtworzPlikGraczy() {
   Wyczysc();
-  StatusOtwarcia status = OtworzPlikXml(foldery_.Danych / FolderPliku, NazwaPliku, dokument_);
-  if (status == Otwarty && std::string_view(dokument_.Korzen().name()) != "ROOT") {
-    dokument_.Drzewo().reset();
-    status = UszkodzonyPlik;
-  }
-  return status;
+  return OtworzPlikXml(foldery_.Danych / FolderPliku, NazwaPliku, dokument_);
 }
 
-void PlikGraczy::NaprawPlikGraczy(StatusOtwarcia status) {
+void PlikGraczy::NaprawPlikGraczy(StatusOtwarcia status, const std::string& powod) {
   const fs::path plik = SciezkaPliku();
   for (int runda = 0; status != Otwarty; ++runda) {
     if (runda == RundyNaprawy) throw BladDanych("Nie można naprawić pliku graczy " + plik.string() + ".");
@@ -82,14 +78,15 @@ void PlikGraczy::NaprawPlikGraczy(StatusOtwarcia status) {
       std::error_code blad;
       fs::create_directories(plik.parent_path(), blad);
       if (blad)
-        throw BladDanych("Nie można utworzyć folderu " + plik.parent_path().string() + ": " + blad.message());
+        throw BladDanych("Nie można utworzyć folderu " + plik.parent_path().string() + ": " + TekstBleduSystemu(blad) + ".");
       if (!fs::exists(plik, blad)) {
         UtworzPlikGraczy();
         ZapiszPlikGraczy();
       }
     } else {
       UtworzPlikGraczy();  // first, so a failure leaves the damaged file in place
-      OdlozUszkodzony(plik);
+      if (fs::path odlozony = OdlozUszkodzony(plik); !odlozony.empty())
+        odlozone_.push_back({plik, odlozony, powod.empty() || runda > 0 ? PowodNieXml : powod});
       ZapiszPlikGraczy();
     }
     status = OtworzPlikGraczy();
@@ -112,9 +109,11 @@ int PlikGraczy::NajwyzszyNumerGracza() const {
     DokumentStatystyk statystyki;
     if (OtworzPlikXml(foldery_.Danych / "Gra", nazwa, statystyki) != Otwarty) continue;
     for (const pugi::xpath_node& w : WybierzWezly(statystyki.Korzen(), "//GRACZ[not(NR_GRACZA=0)]")) {
-      const int n = Opisane("Plik Gra/" + nazwa + ", element NR_GRACZA",
-                            [&] { return CzytajLiczbe(w.node(), "NR_GRACZA", 0); });
-      najwyzszy = std::max(najwyzszy, n);
+      try {
+        najwyzszy = std::max(najwyzszy, CzytajLiczbe(w.node(), "NR_GRACZA", 0));
+      } catch (const BladDanych&) {
+        // an unreadable number gives no number; that file is kept aside when its kind is played
+      }
     }
   }
   return najwyzszy;
@@ -123,6 +122,16 @@ int PlikGraczy::NajwyzszyNumerGracza() const {
 void PlikGraczy::ZapiszPlikGraczy() const {
   Korzen();  // an empty document is never written
   ZapiszDokument(dokument_, SciezkaPliku());
+}
+
+int PlikGraczy::OtworzIWczytajGraczy() {
+  NaprawPlikGraczy(OtworzPlikGraczy());
+  try {
+    return WczytajGraczy();
+  } catch (const BladDanych& b) {
+    NaprawPlikGraczy(UszkodzonyPlik, b.what());
+    return WczytajGraczy();
+  }
 }
 
 int PlikGraczy::WczytajGraczy() {
@@ -209,6 +218,11 @@ bool PlikGraczy::CzyGraczIstnieje(const std::string& nazwa, int ostatni) const {
   for (int i = 0; i <= Ostatni(ostatni); ++i)
     if (WielkieLitery(lista_[i].nazwa) == szukana) return true;
   return false;
+}
+
+bool PlikGraczy::JestGraczem(int n) const {
+  return std::any_of(lista_.begin(), lista_.begin() + iloscGraczy_,
+                     [n](const TListaPomocnicza& g) { return g.id_gracza == n; });
 }
 
 int PlikGraczy::IndeksGracza(int n, int ostatni) const {

@@ -18,11 +18,13 @@
 #include <filesystem>
 #include <pugixml.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/dokument.h"
 #include "data/foldery.h"
 #include "data/gracz.h"
+#include "data/odlozone.h"
 #include "data/xml.h"
 
 namespace tarsel {
@@ -33,26 +35,42 @@ class PlikGraczy {
   PlikGraczy(const PlikGraczy&) = delete;
   PlikGraczy& operator=(const PlikGraczy&) = delete;
 
+  const Foldery& foldery() const { return foldery_; }
+
   // <FolderDanych>/Dane/dane.xml
   std::filesystem::path SciezkaPliku() const;
 
-  // Opens the player file. A file whose document element is not ROOT counts
-  // as damaged. The tables are emptied until the next WczytajGraczy.
+  // Opens the player file (the players are the GRACZ elements below the
+  // document element, whatever its name). The tables are emptied until the
+  // next WczytajGraczy.
   StatusOtwarcia OtworzPlikGraczy();
 
   // Nothing for Otwarty. BrakPliku: creates the Dane folder, and when the
   // file is missing a new player file. UszkodzonyPlik: moves the file aside
-  // (OdlozUszkodzony) and writes a new player file. Then opens again and
+  // (OdlozUszkodzony, added to the files moved aside with powod, empty: it
+  // does not parse) and writes a new player file. Then opens again and
   // repeats, at most three rounds, after which it throws BladDanych.
-  void NaprawPlikGraczy(StatusOtwarcia status);
+  void NaprawPlikGraczy(StatusOtwarcia status, const std::string& powod = {});
+
+  // Opens, repairs and loads the player file as the game starts: a file
+  // whose values cannot be read is moved aside like a damaged one and a new
+  // one is loaded. Returns what WczytajGraczy returns.
+  int OtworzIWczytajGraczy();
+
+  // The files moved aside by the repairs since the last call; the list is
+  // emptied.
+  Odlozone WezOdlozone() { return std::exchange(odlozone_, {}); }
+
+  // Whether n is the number of a loaded player.
+  bool JestGraczem(int n) const;
 
   // Replaces the document with a new player file: no player, none active,
   // NR_GRACZ_OSTATNI from NajwyzszyNumerGracza(). Not saved here.
   void UtworzPlikGraczy();
 
   // The highest NR_GRACZA in the statistics files Gra/gra1..10.xml; files
-  // that are missing or do not parse count as none. 0 when there is none.
-  // A number that is not an integer throws BladDanych.
+  // that are missing or do not parse and numbers that are not integers count
+  // as none. 0 when there is none.
   int NajwyzszyNumerGracza() const;
 
   // Saves the whole document atomically.
@@ -124,6 +142,7 @@ class PlikGraczy {
   int iloscGraczy_ = 0;
   int idGracza_ = 0;
   std::vector<pugi::xml_node> elementy_;
+  Odlozone odlozone_;
 };
 
 }  // namespace tarsel

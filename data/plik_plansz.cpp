@@ -45,14 +45,22 @@ void Czytaj(Zrodlo& z, int pozycja) {
 
 }  // namespace
 
+std::string TekstBrakuPlikuPlansz(const std::string& nazwa) {
+  return "Nie można znaleźć pliku PLANSZY: " + nazwa + PonownaInstalacja;
+}
+
+std::string TekstUszkodzonegoPlikuPlansz(const std::string& nazwa) {
+  return "Odczytano uszkodzony plik PLANSZY: " + nazwa + PonownaInstalacja;
+}
+
 StatusOtwarcia PlikPlansz::OtworzPlikPlansz(const std::filesystem::path& folderProgramu,
                                             const std::string& nazwa, Rozmowa& rozmowa) {
   wybrane_ = pugi::xpath_node_set();
   const StatusOtwarcia status = OtworzPlikXml(folderProgramu / "Plansza", nazwa, dokument_);
   if (status == BrakPliku)
-    rozmowa.PokazKomunikat("Nie można znaleźć pliku PLANSZY: " + nazwa + PonownaInstalacja, ZnakBlad);
+    rozmowa.PokazKomunikat(TekstBrakuPlikuPlansz(nazwa), ZnakBlad);
   else if (status == UszkodzonyPlik)
-    rozmowa.PokazKomunikat("Odczytano uszkodzony plik PLANSZY: " + nazwa + PonownaInstalacja, ZnakBlad);
+    rozmowa.PokazKomunikat(TekstUszkodzonegoPlikuPlansz(nazwa), ZnakBlad);
   return status;
 }
 

@@ -17,6 +17,11 @@
 
 namespace tarsel {
 
+// The loader's messages about a board file that is missing or damaged, with
+// the request to reinstall the game.
+std::string TekstBrakuPlikuPlansz(const std::string& nazwa);
+std::string TekstUszkodzonegoPlikuPlansz(const std::string& nazwa);
+
 class PlikPlansz {
  public:
   // Opens folderProgramu/Plansza/nazwa. When it is missing or damaged the

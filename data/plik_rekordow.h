@@ -7,6 +7,7 @@
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -43,26 +44,54 @@ pugi::xml_node ZapewnijRekordGracza(pugi::xml_node sudoku, int gracz);
 pugi::xml_node RekordGraczaDoZapisu(const std::vector<pugi::xml_node>& wybrane, int pozycja, int gracz,
                                     const std::filesystem::path& plik);
 
+// Checks that every element of the document that the game reads as a
+// number in a record file of this role holds an integer or nothing;
+// BladDanych naming the element and its board otherwise. Any depth of
+// nesting is walked.
+void SprawdzLiczby(const DokumentXml& dokument, PlikGry plik);
+
 template <typename D>
 class PlikRekordow {
  public:
   const D& Dokument() const { return dokument_; }
   const std::vector<pugi::xml_node>& Wybrane() const { return wybrane_; }
   int LiczbaWybranych() const { return static_cast<int>(wybrane_.size()); }
+  // Why the last open found the file damaged (empty when it did not parse or
+  // was not damaged).
+  const std::string& Powod() const { return powod_; }
+  // The files moved aside by the repairs since the last call; the list is
+  // emptied.
+  Odlozone WezOdlozone() { return std::exchange(odlozone_, {}); }
 
  protected:
   explicit PlikRekordow(PlikGry plik) : plik_(plik) {}
 
-  // Opens Gra/nazwa; the previous selection is dropped.
+  // Opens Gra/nazwa; the previous selection is dropped. A file whose numbers
+  // cannot be read (SprawdzLiczby) counts as damaged: the document is left
+  // empty and Powod() says why.
   StatusOtwarcia Otworz(const Foldery& foldery, const std::string& nazwa) {
     wybrane_.clear();
+    powod_.clear();
     sciezka_ = FolderGry(foldery) / nazwa;
-    return OtworzPlikXml(FolderGry(foldery), nazwa, dokument_);
+    StatusOtwarcia status = OtworzPlikXml(FolderGry(foldery), nazwa, dokument_);
+    if (status == Otwarty) {
+      try {
+        SprawdzLiczby(dokument_, plik_);
+      } catch (const BladDanych& b) {
+        dokument_.Drzewo().reset();
+        powod_ = b.what();
+        status = UszkodzonyPlik;
+      }
+    }
+    return status;
   }
 
-  // NaprawPlikGry for this role's file of the kind, reopening it.
+  // NaprawPlikGry for this role's file of the kind, reopening it; the files
+  // moved aside are added to Odlozone().
   void Napraw(const Foldery& foldery, int rodzaj, StatusOtwarcia status) {
-    NaprawPlikGry(foldery, plik_, rodzaj, status, [&] { return Otworz(foldery, NazwaPlikuGry(plik_, rodzaj)); });
+    const Odlozone nowe = NaprawPlikGry(
+        foldery, plik_, rodzaj, status, [&] { return Otworz(foldery, NazwaPlikuGry(plik_, rodzaj)); }, powod_);
+    odlozone_.insert(odlozone_.end(), nowe.begin(), nowe.end());
   }
 
   void Wybierz(const std::string& zapytanie, int najwiecej = INT_MAX) {
@@ -84,6 +113,8 @@ class PlikRekordow {
   PlikGry plik_;
   std::filesystem::path sciezka_;
   std::vector<pugi::xml_node> wybrane_;
+  std::string powod_;
+  Odlozone odlozone_;
 };
 
 }  // namespace tarsel

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "data/blad_systemu.h"
 #include "data/liczby.h"
+#include "data/plik_plansz.h"
 #include "data/zapis.h"
 
 namespace tarsel {
@@ -31,16 +33,8 @@ void ZostawDzieci(pugi::xml_node e, std::initializer_list<std::string_view> nazw
 // visits a removed node.
 template <typename Przytnij>
 void PrzytnijPlansze(pugi::xml_node korzen, Przytnij przytnij) {
-  pugi::xml_node n = korzen.first_child();
-  while (n) {
+  for (pugi::xml_node n = korzen.first_child(); n; n = NastepnyWezel(n, korzen))
     if (n.type() == pugi::node_element && std::string_view(n.name()) == "SUDOKU") przytnij(n);
-    if (n.first_child()) {
-      n = n.first_child();
-      continue;
-    }
-    while (n != korzen && !n.next_sibling()) n = n.parent();
-    n = n == korzen ? pugi::xml_node() : n.next_sibling();
-  }
 }
 
 template <typename Przytnij>
@@ -52,9 +46,9 @@ void Wyprowadz(const Foldery& foldery, int rodzaj, PlikGry plik, Przytnij przytn
     case Otwarty:
       break;
     case BrakPliku:
-      throw BladDanych("Nie można utworzyć pliku " + cel + ": nie można znaleźć pliku PLANSZY: " + zrodlo + ".");
+      throw BladDanych(TekstBrakuPlikuPlansz(zrodlo));
     case UszkodzonyPlik:
-      throw BladDanych("Nie można utworzyć pliku " + cel + ": odczytano uszkodzony plik PLANSZY: " + zrodlo + ".");
+      throw BladDanych(TekstUszkodzonegoPlikuPlansz(zrodlo));
   }
   PrzytnijPlansze(dokument.Korzen(), przytnij);
   ZapiszDokument(dokument, FolderGry(foldery) / cel);
@@ -66,7 +60,7 @@ void UtworzFolderGry(const Foldery& foldery) {
   if (fs::is_directory(folder, blad)) return;
   fs::create_directory(folder, blad);
   if (blad || !fs::is_directory(folder, blad))
-    throw BladDanych("Nie można utworzyć folderu " + folder.string() + ": " + blad.message());
+    throw BladDanych("Nie można utworzyć folderu " + folder.string() + ": " + TekstBleduSystemu(blad) + ".");
 }
 
 }  // namespace
@@ -88,24 +82,31 @@ void UtworzPlikZapisow(const Foldery& foldery, int rodzaj) {
   });
 }
 
-void NaprawPlikGry(const Foldery& foldery, PlikGry plik, int rodzaj, StatusOtwarcia status,
-                   const std::function<StatusOtwarcia()>& otworzPonownie) {
+Odlozone NaprawPlikGry(const Foldery& foldery, PlikGry plik, int rodzaj, StatusOtwarcia status,
+                       const std::function<StatusOtwarcia()>& otworzPonownie, const std::string& powod) {
   const fs::path naprawiany = FolderGry(foldery) / NazwaPlikuGry(plik, rodzaj);
+  Odlozone odlozone;
   for (int runda = 0; status != Otwarty; ++runda) {
     if (runda == RundyNaprawy)
       throw BladDanych("Nie można naprawić pliku " + naprawiany.string() + ".");
     UtworzFolderGry(foldery);
-    if (status == UszkodzonyPlik) OdlozUszkodzony(naprawiany);
+    if (status == UszkodzonyPlik)
+      if (fs::path p = OdlozUszkodzony(naprawiany); !p.empty())
+        odlozone.push_back({naprawiany, p, powod.empty() ? PowodNieXml : powod});
     std::error_code blad;
     if (!fs::exists(naprawiany, blad)) {
       if (plik == PlikGry::Statystyki) {
         UtworzPlikStatystyk(foldery, rodzaj);
-        fs::remove(FolderGry(foldery) / NazwaPlikuGry(PlikGry::Zapisy, rodzaj), blad);
+        // The saved positions must agree with the new counters; the old ones are kept.
+        const fs::path zapisy = FolderGry(foldery) / NazwaPlikuGry(PlikGry::Zapisy, rodzaj);
+        if (fs::path p = OdlozZachowany(zapisy); !p.empty())
+          odlozone.push_back({zapisy, p, "zapisane gry odłożono razem z plikiem statystyk"});
       }
       UtworzPlikZapisow(foldery, rodzaj);
     }
     status = otworzPonownie();
   }
+  return odlozone;
 }
 
 }  // namespace tarsel

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/foldery.h"
+#include "data/odlozone.h"
 #include "data/xml.h"
 
 namespace tarsel {
@@ -36,11 +37,14 @@ inline constexpr int RundyNaprawy = 3;
 // Otwarty does nothing. Otherwise the folder Gra is created when missing; a
 // damaged file (UszkodzonyPlik) is moved aside with OdlozUszkodzony; a
 // missing file is rebuilt. Rebuilding gra<N>.xml also rebuilds gra_tl<N>.xml
-// empty, because the save counters and the saved positions must agree;
-// rebuilding gra_tl<N>.xml leaves gra<N>.xml alone. Then otworzPonownie is
-// called and its status repaired in turn. Throws BladDanych when a rebuild
-// fails or the file does not open after RundyNaprawy rounds.
-void NaprawPlikGry(const Foldery& foldery, PlikGry plik, int rodzaj, StatusOtwarcia status,
-                   const std::function<StatusOtwarcia()>& otworzPonownie);
+// empty, because the save counters and the saved positions must agree: the
+// old gra_tl<N>.xml is kept aside (OdlozZachowany). Rebuilding gra_tl<N>.xml
+// leaves gra<N>.xml alone. Then otworzPonownie is called and its status
+// repaired in turn; powod is why the last open found the file damaged (the
+// caller's, updated by otworzPonownie; empty: it does not parse). Returns
+// the files moved aside. Throws BladDanych when a rebuild fails or the file
+// does not open after RundyNaprawy rounds.
+Odlozone NaprawPlikGry(const Foldery& foldery, PlikGry plik, int rodzaj, StatusOtwarcia status,
+                       const std::function<StatusOtwarcia()>& otworzPonownie, const std::string& powod = {});
 
 }  // namespace tarsel

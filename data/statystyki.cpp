@@ -5,29 +5,12 @@
 #include <span>
 
 #include "data/liczby.h"
+#include "data/rekord_statystyk.h"
 #include "data/zapytania.h"
 
 namespace tarsel {
 
 namespace {
-
-struct PoleRekordu {
-  const char* nazwa;
-  std::int32_t WpisListy::*pole;
-};
-
-// A GRACZ record's elements in the file's order, NR_GRACZA first.
-constexpr PoleRekordu PolaRekordu[] = {
-    {"NR_GRACZA", &WpisListy::NR_GRACZA},
-    {"CZAS", &WpisListy::CZAS},
-    {"CZAS_OST_ZAPIS", &WpisListy::CZAS_OST_ZAPIS},
-    {"NAJLEPSZY_CZAS", &WpisListy::NAJLEPSZY_CZAS},
-    {"IL_PODPOWIEDZI", &WpisListy::IL_PODPOWIEDZI},
-    {"IL_PROB", &WpisListy::IL_PROB},
-    {"IL_SUKCESOW", &WpisListy::IL_SUKCESOW},
-    {"IL_PODDAN", &WpisListy::IL_PODDAN},
-    {"IL_ZAPISOW", &WpisListy::IL_ZAPISOW},
-};
 
 constexpr int WierszeOkna = 16;
 

@@ -36,24 +36,21 @@ pugi::xml_node PierwszyPotomek(pugi::xml_node e, std::string_view t) {
   });
 }
 
-namespace {
-
-void DopiszTekst(pugi::xml_node e, std::string& tekst) {
-  for (pugi::xml_node n : e.children()) {
-    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
-      tekst += n.value();
-    else if (n.type() == pugi::node_element)
-      DopiszTekst(n, tekst);
-  }
+pugi::xml_node NastepnyWezel(pugi::xml_node n, pugi::xml_node korzen) {
+  if (n.first_child()) return n.first_child();
+  while (n != korzen && !n.next_sibling()) n = n.parent();
+  return n == korzen ? pugi::xml_node() : n.next_sibling();
 }
 
-}  // namespace
-
-std::string CzytajTekst(pugi::xml_node e, std::string_view t) {
+std::string TekstElementu(pugi::xml_node e) {
   std::string tekst;
-  DopiszTekst(PierwszyPotomek(e, t), tekst);
+  if (!e) return tekst;
+  for (pugi::xml_node n = e.first_child(); n; n = NastepnyWezel(n, e))
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) tekst += n.value();
   return tekst;
 }
+
+std::string CzytajTekst(pugi::xml_node e, std::string_view t) { return TekstElementu(PierwszyPotomek(e, t)); }
 
 int CzytajLiczbe(pugi::xml_node e, std::string_view t, int d) {
   const std::string tekst = CzytajTekst(e, t);
@@ -93,7 +90,8 @@ pugi::xpath_node_set WybierzWezly(pugi::xml_node kontekst, const std::string& za
     wezly.sort();
     return wezly;
   } catch (const pugi::xpath_exception& blad) {
-    throw BladDanych("Błędne zapytanie XPath \"" + zapytanie + "\": " + blad.what());
+    throw BladDanych("Błędne zapytanie XPath \"" + zapytanie + "\" (błąd w znaku " +
+                     std::to_string(blad.result().offset + 1) + ").");
   }
 }
 

@@ -36,8 +36,16 @@ StatusOtwarcia OtworzPlikXml(const std::filesystem::path& folder, const std::str
 // with the document left empty.
 StatusOtwarcia WczytajTekstXml(std::string_view tresc, DokumentXml& dokument);
 
+// The node after n in document order inside korzen's subtree, children
+// first; a null node after the last. A walk with it needs no recursion, so
+// any depth of nesting is safe.
+pugi::xml_node NastepnyWezel(pugi::xml_node n, pugi::xml_node korzen);
+
 // The first descendant of e named t, or a null node.
 pugi::xml_node PierwszyPotomek(pugi::xml_node e, std::string_view t);
+
+// All text below e, in document order; empty for a null node.
+std::string TekstElementu(pugi::xml_node e);
 
 std::string CzytajTekst(pugi::xml_node e, std::string_view t);
 int CzytajLiczbe(pugi::xml_node e, std::string_view t, int d);

@@ -1,5 +1,6 @@
 #include "data/zapis.h"
 
+#include <cerrno>
 #include <sstream>
 #include <system_error>
 
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include "data/blad.h"
+#include "data/blad_systemu.h"
 
 namespace tarsel {
 
@@ -19,11 +21,11 @@ QString Sciezka(const std::filesystem::path& p) { return QString::fromStdString(
 
 void ZapiszAtomowo(const std::filesystem::path& plik, std::string_view tresc) {
   QSaveFile f(Sciezka(plik));
-  if (!f.open(QIODevice::WriteOnly))
-    throw BladDanych("Nie można zapisać pliku " + plik.string() + ": " + f.errorString().toStdString());
+  const auto blad = [&] { return BladDanych("Nie można zapisać pliku " + plik.string() + ": " + TekstBiezacegoBledu() + "."); };
+  errno = 0;
+  if (!f.open(QIODevice::WriteOnly)) throw blad();
   const auto dlugosc = static_cast<qint64>(tresc.size());
-  if (f.write(tresc.data(), dlugosc) != dlugosc || !f.commit())
-    throw BladDanych("Nie można zapisać pliku " + plik.string() + ": " + f.errorString().toStdString());
+  if (f.write(tresc.data(), dlugosc) != dlugosc || !f.commit()) throw blad();
 }
 
 std::string TekstDokumentu(const DokumentXml& dokument) {
@@ -36,15 +38,15 @@ void ZapiszDokument(const DokumentXml& dokument, const std::filesystem::path& pl
   ZapiszAtomowo(plik, TekstDokumentu(dokument));
 }
 
-std::filesystem::path OdlozUszkodzony(const std::filesystem::path& plik) {
+std::filesystem::path OdlozPlik(const std::filesystem::path& plik, std::string_view przyrostek) {
   std::error_code blad;
   if (!std::filesystem::exists(plik, blad)) return {};
   const std::string podstawa =
-      plik.string() + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+      plik.string() + "." + std::string(przyrostek) + "-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
   std::filesystem::path cel = podstawa;
   for (int n = 2; std::filesystem::exists(cel, blad); ++n) cel = podstawa + "-" + std::to_string(n);
   std::filesystem::rename(plik, cel, blad);
-  if (blad) throw BladDanych("Nie można przenieść uszkodzonego pliku " + plik.string() + ": " + blad.message());
+  if (blad) throw BladDanych("Nie można przenieść pliku " + plik.string() + ": " + TekstBleduSystemu(blad) + ".");
   return cel;
 }
 

@@ -20,10 +20,19 @@ std::string TekstDokumentu(const DokumentXml& dokument);
 // Serialises the whole document and writes it with ZapiszAtomowo.
 void ZapiszDokument(const DokumentXml& dokument, const std::filesystem::path& plik);
 
-// Moves a damaged data file aside under a name that keeps it,
-// e.g. dane.xml.damaged-20261214-153000 (a number is added when that name
-// is taken). Returns the new path; an empty path when plik does not exist.
-// Throws BladDanych when it cannot be moved.
-std::filesystem::path OdlozUszkodzony(const std::filesystem::path& plik);
+// Moves a data file aside under a name that keeps it, the suffix and the
+// time appended, e.g. dane.xml.damaged-20261214-153000 (a number is added
+// when that name is taken). Returns the new path; an empty path when plik
+// does not exist. Throws BladDanych when it cannot be moved.
+std::filesystem::path OdlozPlik(const std::filesystem::path& plik, std::string_view przyrostek);
+
+// A file that cannot be read, as "<name>.damaged-<time>".
+inline std::filesystem::path OdlozUszkodzony(const std::filesystem::path& plik) {
+  return OdlozPlik(plik, "damaged");
+}
+
+// A readable file that had to make way (its companion file was rebuilt), as
+// "<name>.kept-<time>".
+inline std::filesystem::path OdlozZachowany(const std::filesystem::path& plik) { return OdlozPlik(plik, "kept"); }
 
 }  // namespace tarsel

@@ -136,7 +136,9 @@ bool ListaGraczy::Zamknij() {
   bool mozna = true;
   if (!przyciskWybierz_) {
     if (gracze_.IloscGraczy() > 0) {
-      if (gracze_.IDGracza() != idGraczaInit_) {
+      // A changed active player, or one the file names but that does not
+      // exist: the selected row plays (never the empty record).
+      if (gracze_.IDGracza() != idGraczaInit_ || !gracze_.JestGraczem(gracze_.IDGracza())) {
         gracze_.UstawIDGracza(IdWiersza(zaznaczony_));
         gracze_.ZapiszAktywnegoGracza();
       }

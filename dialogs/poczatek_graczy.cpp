@@ -2,9 +2,9 @@
 
 namespace tarsel {
 
-bool PoczatkowaIloscGraczy(PlikGraczy& gracze, const DialogStartowy& dialog) {
-  gracze.NaprawPlikGraczy(gracze.OtworzPlikGraczy());
-  gracze.WczytajGraczy();
+bool PoczatkowaIloscGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, const DialogStartowy& dialog) {
+  gracze.OtworzIWczytajGraczy();
+  PowiedzOOdlozonych(rozmowa, gracze.WezOdlozone(), gracze.foldery().Danych);
   if (gracze.IloscGraczy() == 1) {
     const int jedyny = gracze.ListaPomocnicza()[0].id_gracza;
     if (gracze.IDGracza() != jedyny) gracze.UstawIDGracza(jedyny);

@@ -55,6 +55,10 @@ bool Gra::Pytaj(std::string_view pytanie) {
   return tak;
 }
 
+void Gra::PowiedzOOdlozonych(const Odlozone& pliki) {
+  if (!pliki.empty()) Pokaz(TekstOdlozenia(pliki, foldery_.Danych), ZnakBlad, true);
+}
+
 void Gra::Pokaz(std::string_view tekst, int znak, bool oknoDialogu) {
   if (oknoDialogu) stan_.OknoDialogu = true;
   rozmowa_.PokazKomunikat(std::string(tekst), znak);

@@ -177,6 +177,8 @@ class Gra {
   void ZapiszStatystyke();
   void Wypelnij();
   void Pokaz(std::string_view tekst, int znak, bool oknoDialogu);
+  // Tells the player where the files moved aside by a repair went.
+  void PowiedzOOdlozonych(const Odlozone& pliki);
   bool MoznaEdytowac() const;
   void PokazPole(int x, int y);
 

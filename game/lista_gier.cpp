@@ -58,6 +58,7 @@ void Gra::ZaladujPlikZSudoku() {
   stan_.KoniecListy = -1;
   const StatusOtwarcia status = plikStatystyk_.OtworzPlikStatystyk(foldery_, "gra" + std::to_string(stan_.Rodzaj) + ".xml");
   plikStatystyk_.NaprawPlikStatystyk(foldery_, stan_.Rodzaj, status);
+  PowiedzOOdlozonych(plikStatystyk_.WezOdlozone());
   UstawPoziom(Trudnosc());
 }
 

@@ -22,6 +22,7 @@ bool Gra::OtworzPlikiRodzaju() {
   }
   const StatusOtwarcia status = plikZapisow_.OtworzPlikZapisow(foldery_, "gra_tl" + n + ".xml");
   plikZapisow_.NaprawPlikZapisow(foldery_, stan_.Rodzaj, status);
+  PowiedzOOdlozonych(plikZapisow_.WezOdlozone());
   stan_.RodzajWczytany = stan_.Rodzaj;
   return true;
 }

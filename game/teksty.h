@@ -19,6 +19,8 @@ inline constexpr std::string_view NieWpisanoImienia = "Nie wpisano imienia gracz
 inline constexpr std::string_view GraczIstnieje = "Gracz o wpisanym imieniu istnieje już \n\rna liście.";
 inline constexpr std::string_view BladPobieraniaAktualizacji =
     "Nie udało się ściągnąć pliku aktualizacji.\n\rProszę spróbować za pare minut.";
+inline constexpr std::string_view GraJuzUruchomiona =
+    "Gra Tarsel SUDOKU jest już uruchomiona.\r\nDruga kopia gry nie zostanie otwarta.";
 
 // Questions.
 inline constexpr std::string_view NowaGraBezZapisu = "Gra nie jest zapisana.\r\nCzy mimo to rozpocząć nową grę?";

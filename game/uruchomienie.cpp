@@ -3,21 +3,27 @@
 #include "board/rodzaje.h"
 #include "data/lista_zapisow.h"
 #include "game/gra.h"
+#include "game/raport_bledu.h"
 
 namespace tarsel {
 
 bool Gra::CzySaZapisaneGry() {
   PlikListyZapisow plik;
-  return plik.CzySaZapisaneGry(foldery_, IDGracza());
+  const bool sa = plik.CzySaZapisaneGry(foldery_, IDGracza());
+  PowiedzOOdlozonych(plik.WezOdlozone());
+  return sa;
 }
 
 void Gra::UruchomGre() {
   const int rodzaj = Gracz().ost_rodz_sud;
   stan_.Rodzaj = rodzaj >= 1 && rodzaj <= LiczbaRodzajow ? rodzaj : 1;
-  ZaladujPlikZSudoku();
+  // A kind whose files cannot be used is reported and shows an empty list;
+  // the player can choose another kind.
+  RaportBledu(rozmowa_, [&] { ZaladujPlikZSudoku(); });
   stan_.MenuOdNowa = true;
   stan_.MenuNowa = true;
-  stan_.MenuWczytaj = CzySaZapisaneGry();
+  stan_.MenuWczytaj = false;
+  RaportBledu(rozmowa_, [&] { stan_.MenuWczytaj = CzySaZapisaneGry(); });
   stan_.MenuZapisz = true;
   stan_.MenuDrukuj = true;
   stan_.MoznaCofnac = historia_.PozycjaHistorii() > 0;

@@ -79,7 +79,7 @@ ListaObrazow ListaObrazow::Wczytaj(const std::filesystem::path& plik) {
   if (!std::filesystem::is_regular_file(plik, blad)) throw BladObrazow("Brak pliku obrazów " + plik.string());
   QImageReader czytnik(Nazwa(plik), "png");
   ListaObrazow l;
-  if (!czytnik.read(&l.arkusz_)) Uszkodzony(plik, czytnik.errorString().toStdString());
+  if (!czytnik.read(&l.arkusz_)) Uszkodzony(plik, "obraz PNG nie daje się odczytać");
   std::istringstream indeks(l.arkusz_.text(KluczIndeksu).toStdString());
   int liczba = -1;
   if (!(indeks >> liczba) || liczba < 0 || liczba > 100000) Uszkodzony(plik, "brak indeksu obrazów");

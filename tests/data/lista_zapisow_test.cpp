@@ -114,30 +114,53 @@ TEST_F(ListaZapisowTest, UszkodzonyPlikJestNaprawiany) {
   EXPECT_NE(profil.Xml("gra_tl3.xml"), "");
 }
 
-TEST_F(ListaZapisowTest, BlednaPlanszaToBladDanych) {
+// A saved game whose difficulty is out of range is left out, the others of
+// the file stay listed.
+TEST_F(ListaZapisowTest, TrudnoscPozaZakresemJestPomijana) {
+  const std::string zapis = "<GRACZ><NR_GRACZA>5</NR_GRACZA><IL_ZAPISOW>1</IL_ZAPISOW></GRACZ>";
+  for (const char* trudnosc : {"3", "-1"}) {
+    SCOPED_TRACE(trudnosc);
+    profil.ZapiszGra("gra1.xml", "<PLANSZE><SUDOKU><DANE><NR_PLANSZY>1</NR_PLANSZY><TRUDNOSC>" + std::string(trudnosc) +
+                                     "</TRUDNOSC></DANE>" + zapis +
+                                     "</SUDOKU><SUDOKU><DANE><NR_PLANSZY>2</NR_PLANSZY><TRUDNOSC>1</TRUDNOSC></DANE>" +
+                                     zapis + "</SUDOKU></PLANSZE>");
+    ZapiszStatystyki({{4, {{42, {{.gracz = 5, .il_zapisow = 1}}}}}});
+    lista->fill(Smiec);
+    EXPECT_EQ(plik.ZbierzListeZapisow(profil.foldery, 5, *lista), 2);
+    EXPECT_EQ((*lista)[0], (WpisZapisu{1, 5, 2, 1}));
+    EXPECT_EQ((*lista)[1], (WpisZapisu{4, 5, 42, 1}));
+    EXPECT_EQ((*lista)[2], WpisZapisu{});
+    EXPECT_TRUE(plik.WezOdlozone().empty());
+  }
+}
+
+// A statistics file whose numbers cannot be read is kept aside and rebuilt;
+// the other kinds' saved games are still listed.
+TEST_F(ListaZapisowTest, NieczytelnaLiczbaOdkladaPlik) {
   const struct {
     const char* opis;
-    std::string sudoku;
+    std::string dane;
     const char* fragment;
   } przypadki[] = {
-      {"trudność za duża", "<DANE><NR_PLANSZY>1</NR_PLANSZY><TRUDNOSC>3</TRUDNOSC></DANE>",
-       "Trudność 3 planszy 1 w pliku gra1.xml poza zakresem 0..2."},
-      {"trudność ujemna", "<DANE><NR_PLANSZY>1</NR_PLANSZY><TRUDNOSC>-1</TRUDNOSC></DANE>", "Trudność -1"},
-      {"trudność nie jest liczbą", "<DANE><NR_PLANSZY>1</NR_PLANSZY><TRUDNOSC>1a</TRUDNOSC></DANE>",
-       "'1a' nie jest poprawną liczbą całkowitą."},
-      {"numer planszy za duży", "<DANE><NR_PLANSZY>4294967296</NR_PLANSZY><TRUDNOSC>0</TRUDNOSC></DANE>",
-       "'4294967296' przekracza zakres liczby całkowitej."},
+      {"trudność nie jest liczbą", "<NR_PLANSZY>1</NR_PLANSZY><TRUDNOSC>1a</TRUDNOSC>",
+       "element TRUDNOSC w 1. planszy (SUDOKU): '1a' nie jest poprawną liczbą całkowitą."},
+      {"numer planszy za duży", "<NR_PLANSZY>4294967296</NR_PLANSZY><TRUDNOSC>0</TRUDNOSC>",
+       "element NR_PLANSZY w 1. planszy (SUDOKU): '4294967296' przekracza zakres liczby całkowitej."},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    profil.ZapiszGra("gra1.xml", "<PLANSZE><SUDOKU>" + p.sudoku +
-                                     "<GRACZ><NR_GRACZA>5</NR_GRACZA><IL_ZAPISOW>1</IL_ZAPISOW></GRACZ></SUDOKU></PLANSZE>");
-    try {
-      plik.ZbierzListeZapisow(profil.foldery, 5, *lista);
-      ADD_FAILURE() << "no error";
-    } catch (const BladDanych& blad) {
-      EXPECT_NE(std::string(blad.what()).find(p.fragment), std::string::npos) << blad.what();
-    }
+    const std::string zly = "<PLANSZE><SUDOKU><DANE>" + p.dane +
+                            "</DANE><GRACZ><NR_GRACZA>5</NR_GRACZA><IL_ZAPISOW>1</IL_ZAPISOW></GRACZ></SUDOKU></PLANSZE>";
+    profil.ZapiszGra("gra1.xml", zly);
+    ZapiszStatystyki({{4, {{42, {{.gracz = 5, .il_zapisow = 1}}}}}});
+    EXPECT_EQ(plik.ZbierzListeZapisow(profil.foldery, 5, *lista), 1);
+    EXPECT_EQ((*lista)[0], (WpisZapisu{4, 5, 42, 1}));
+    const Odlozone odlozone = plik.WezOdlozone();
+    ASSERT_GE(odlozone.size(), 1u);
+    EXPECT_EQ(odlozone[0].plik, profil.Gra() / "gra1.xml");
+    EXPECT_EQ(odlozone[0].powod, p.fragment);
+    EXPECT_EQ(profil.Tresc(odlozone[0].odlozony.filename().string()), zly);
+    std::filesystem::remove_all(profil.Gra());
   }
 }
 

@@ -159,10 +159,12 @@ TEST_F(LosowanieTest, PozycjaWyniku) {
   } przypadki[] = {{3, 0}, {8, 1}, {1, 3}, {4, BrakPlanszy}, {0, BrakPlanszy}};
   for (const auto& p : przypadki) EXPECT_EQ(PozycjaWyniku(plik.Wybrane(), p.nr), p.pozycja) << p.nr;
 
+  // A board number that is not an integer never reaches the draw: the file
+  // counts as damaged when it is opened.
   profil.ZapiszGra("gra1.xml", "<R><SUDOKU><DANE><NR_PLANSZY>x</NR_PLANSZY><TRUDNOSC>0</TRUDNOSC></DANE></SUDOKU></R>");
-  plik.OtworzPlikStatystyk(profil.foldery, "gra1.xml");
+  EXPECT_EQ(plik.OtworzPlikStatystyk(profil.foldery, "gra1.xml"), UszkodzonyPlik);
   plik.WybierzStatystyki(true, false, false);
-  EXPECT_THROW(PozycjaWyniku(plik.Wybrane(), 1), BladDanych);
+  EXPECT_EQ(PozycjaWyniku(plik.Wybrane(), 1), BrakPlanszy);
 }
 
 TEST_F(LosowanieTest, PlanszaPozaListaNieJestLosowana) {

@@ -23,7 +23,7 @@ std::string NowyPlik(int ostatni) {
 }
 
 // The files of the Dane folder other than dane.xml.
-std::vector<fs::path> Odlozone(const FolderGraczy& f) {
+std::vector<fs::path> OdlozoneNaDysku(const FolderGraczy& f) {
   std::vector<fs::path> pliki;
   for (const auto& wpis : fs::directory_iterator(f.plik.SciezkaPliku().parent_path()))
     if (wpis.path().filename() != "dane.xml") pliki.push_back(wpis.path());
@@ -44,7 +44,7 @@ TEST(NaprawaPlikuGraczy, BrakujacyPlikPowstaje) {
     EXPECT_EQ(f.plik.OtworzPlikGraczy(), BrakPliku);
     f.Otworz();
     EXPECT_EQ(f.Plik(), NowyPlik(0));
-    EXPECT_TRUE(Odlozone(f).empty());
+    EXPECT_TRUE(OdlozoneNaDysku(f).empty());
     EXPECT_EQ(f.plik.IloscGraczy(), 0);
     EXPECT_EQ(f.plik.IDGracza(), 0);
   }
@@ -63,16 +63,19 @@ TEST(NaprawaPlikuGraczy, NowyPlikZaczynaOdNajwyzszegoNumeruZPlikowGry) {
   EXPECT_EQ(f.Lista(), (std::vector<std::pair<int, std::string>>{{13, "Ola"}}));
 }
 
-TEST(NaprawaPlikuGraczy, NumerNieCalkowityWPlikuGryToBlad) {
+// A number that cannot be read gives no number; it never blocks the rebuild
+// of a damaged player file, which is kept aside.
+TEST(NaprawaPlikuGraczy, NumerNieCalkowityWPlikuGrySiePomija) {
   FolderGraczy f;
   f.Kopiuj("Gra/gra4.xml");
   f.folder.Zapisz("dane/Gra/gra5.xml", PlikGryZeZlymNumerem);
-  try {
-    f.plik.NajwyzszyNumerGracza();
-    ADD_FAILURE() << "no error";
-  } catch (const BladDanych& b) {
-    EXPECT_NE(std::string_view(b.what()).find("gra5.xml"), std::string_view::npos) << b.what();
-  }
+  EXPECT_EQ(f.plik.NajwyzszyNumerGracza(), 12);
+  f.Zapisz("<ROOT><DANE>");
+  f.Otworz();
+  EXPECT_EQ(f.Plik(), NowyPlik(12));
+  const std::vector<fs::path> odlozone = OdlozoneNaDysku(f);
+  ASSERT_EQ(odlozone.size(), 1u);
+  EXPECT_EQ(TrescPliku(odlozone[0]), "<ROOT><DANE>");
 }
 
 TEST(NaprawaPlikuGraczy, UszkodzonyPlikOdlozonyIOdbudowany) {
@@ -82,8 +85,6 @@ TEST(NaprawaPlikuGraczy, UszkodzonyPlikOdlozonyIOdbudowany) {
       "to nie jest XML",
       "",
       "<?xml version=\"1.0\"?>",
-      "<GRACZE><GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ola</NAZWA></GRACZ></GRACZE>",
-      "<root><DANE><NR_GRACZ_AKTYWNY>0</NR_GRACZ_AKTYWNY></DANE></root>",
   };
   for (const char* uszkodzony : przypadki) {
     SCOPED_TRACE(uszkodzony);
@@ -95,7 +96,7 @@ TEST(NaprawaPlikuGraczy, UszkodzonyPlikOdlozonyIOdbudowany) {
     f.Otworz();
     EXPECT_EQ(f.Plik(), NowyPlik(12));
     EXPECT_EQ(f.plik.IloscGraczy(), 0);
-    const std::vector<fs::path> odlozone = Odlozone(f);
+    const std::vector<fs::path> odlozone = OdlozoneNaDysku(f);
     ASSERT_EQ(odlozone.size(), 1u);
     EXPECT_EQ(odlozone[0].filename().string().rfind("dane.xml.damaged-", 0), 0u) << odlozone[0];
     EXPECT_EQ(TrescPliku(odlozone[0]), uszkodzony);
@@ -121,11 +122,60 @@ TEST(NaprawaPlikuGraczy, NiemoznaNaprawaToBladPoKilkuRundach) {
   }
 }
 
-TEST(NaprawaPlikuGraczy, NieudanaOdbudowaZostawiaUszkodzonyPlik) {
-  FolderGraczy f;
-  f.folder.Zapisz("dane/Gra/gra5.xml", PlikGryZeZlymNumerem);
-  f.Zapisz("<ROOT><DANE>");
-  EXPECT_THROW(f.plik.NaprawPlikGraczy(f.plik.OtworzPlikGraczy()), BladDanych);
-  EXPECT_EQ(f.Plik(), "<ROOT><DANE>");
-  EXPECT_TRUE(Odlozone(f).empty());
+// The players are the GRACZ elements below the document element, whatever
+// its name: such a file is read, never thrown away.
+TEST(NaprawaPlikuGraczy, InnyKorzenJestCzytany) {
+  const struct {
+    const char* tresc;
+    std::vector<std::pair<int, std::string>> gracze;
+    int aktywny;
+  } przypadki[] = {
+      {"<GRACZE><GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ola</NAZWA></GRACZ></GRACZE>", {{1, "Ola"}}, 0},
+      {"<root><DANE><NR_GRACZ_AKTYWNY>2</NR_GRACZ_AKTYWNY></DANE><GRACZ><NR_GRACZA>2</NR_GRACZA>"
+       "<NAZWA>Ala</NAZWA></GRACZ></root>",
+       {{2, "Ala"}},
+       2},
+      {"<root><DANE><NR_GRACZ_AKTYWNY>0</NR_GRACZ_AKTYWNY></DANE></root>", {}, 0},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tresc);
+    FolderGraczy f;
+    f.Zapisz(p.tresc);
+    EXPECT_EQ(f.plik.OtworzIWczytajGraczy(), 0);
+    EXPECT_EQ(f.Lista(), p.gracze);
+    EXPECT_EQ(f.plik.IDGracza(), p.aktywny);
+    EXPECT_TRUE(OdlozoneNaDysku(f).empty());
+    EXPECT_TRUE(f.plik.WezOdlozone().empty());
+  }
+}
+
+// A file that parses but whose values cannot be read is kept aside like a
+// damaged one, and the reason names the file and the element.
+TEST(NaprawaPlikuGraczy, NieczytelnaWartoscOdkladaPlik) {
+  const struct {
+    const char* tresc;
+    const char* element;
+  } przypadki[] = {
+      {"<ROOT><DANE><NR_GRACZ_AKTYWNY>1x</NR_GRACZ_AKTYWNY></DANE></ROOT>", "NR_GRACZ_AKTYWNY"},
+      {"<ROOT><DANE/><GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ola</NAZWA><SKORKA>l</SKORKA></GRACZ></ROOT>", "SKORKA"},
+      {"<ROOT><DANE/><GRACZ><NR_GRACZA>1a</NR_GRACZA></GRACZ></ROOT>", "NR_GRACZA"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tresc);
+    FolderGraczy f;
+    f.Zapisz(p.tresc);
+    EXPECT_EQ(f.plik.OtworzIWczytajGraczy(), 0);
+    EXPECT_EQ(f.plik.IloscGraczy(), 0);
+    EXPECT_EQ(f.Plik(), NowyPlik(0));
+    const std::vector<fs::path> naDysku = OdlozoneNaDysku(f);
+    ASSERT_EQ(naDysku.size(), 1u);
+    EXPECT_EQ(TrescPliku(naDysku[0]), p.tresc);
+    const Odlozone odlozone = f.plik.WezOdlozone();
+    ASSERT_EQ(odlozone.size(), 1u);
+    EXPECT_EQ(odlozone[0].plik, f.plik.SciezkaPliku());
+    EXPECT_EQ(odlozone[0].odlozony, naDysku[0]);
+    EXPECT_NE(odlozone[0].powod.find(p.element), std::string::npos) << odlozone[0].powod;
+    EXPECT_NE(odlozone[0].powod.find("dane.xml"), std::string::npos) << odlozone[0].powod;
+    EXPECT_TRUE(f.plik.WezOdlozone().empty()) << "told once";
+  }
 }

@@ -37,12 +37,16 @@ bool OtworzINapraw(PlikGry plik, const Foldery& foldery) {
   return !zapisy.Dokument().Pusty();
 }
 
-// Names and contents of the files moved aside in Gra.
-std::vector<std::string> Odlozone(const ProfilTestowy& profil) {
+// Names and contents of the files moved aside in Gra, a readable file kept
+// aside marked "(kept)".
+std::vector<std::string> OdlozoneNaDysku(const ProfilTestowy& profil) {
   std::vector<std::string> odlozone;
-  for (const std::string& nazwa : profil.Pliki())
-    if (nazwa.find(".damaged-") != std::string::npos)
-      odlozone.push_back(nazwa.substr(0, nazwa.find(".damaged-")) + ": " + profil.Tresc(nazwa));
+  for (const std::string& nazwa : profil.Pliki()) {
+    if (const auto d = nazwa.find(".damaged-"); d != std::string::npos)
+      odlozone.push_back(nazwa.substr(0, d) + ": " + profil.Tresc(nazwa));
+    if (const auto k = nazwa.find(".kept-"); k != std::string::npos)
+      odlozone.push_back(nazwa.substr(0, k) + " (kept): " + profil.Tresc(nazwa));
+  }
   return odlozone;
 }
 
@@ -72,10 +76,11 @@ TEST(PlikiGry, WyprowadzenieBezPlikuPlanszZawodzi) {
     int rodzaj;
     const char* fragment;
   } przypadki[] = {
-      {"brak pliku planszy", 1, "nie można znaleźć pliku PLANSZY: plansza1.xml."},
-      {"uszkodzony plik planszy", 2, "odczytano uszkodzony plik PLANSZY: plansza2.xml."},
-      {"rodzaj 0", 0, "nie można znaleźć pliku PLANSZY: plansza0.xml."},
-      {"rodzaj 11", 11, "nie można znaleźć pliku PLANSZY: plansza11.xml."},
+      // the board loader's own messages, with the request to reinstall
+      {"brak pliku planszy", 1, "Nie można znaleźć pliku PLANSZY: plansza1.xml.\n\rProszę ponownie zainstalować grę."},
+      {"uszkodzony plik planszy", 2, "Odczytano uszkodzony plik PLANSZY: plansza2.xml.\n\rProszę ponownie zainstalować grę."},
+      {"rodzaj 0", 0, "Nie można znaleźć pliku PLANSZY: plansza0.xml."},
+      {"rodzaj 11", 11, "Nie można znaleźć pliku PLANSZY: plansza11.xml."},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -111,9 +116,18 @@ TEST(PlikiGry, NaprawaOdtwarzaBrakujaceIUszkodzone) {
     std::vector<std::string> odlozone;
   } przypadki[] = {
       {"nowy profil", PlikGry::Statystyki, brak, brak, Statystyki1, Zapisy1, {}},
-      {"usunięty gra", PlikGry::Statystyki, brak, ZapisyGracza.c_str(), Statystyki1, Zapisy1, {}},
+      {"usunięty gra", PlikGry::Statystyki, brak, ZapisyGracza.c_str(), Statystyki1, Zapisy1,
+       {"gra_tl1.xml (kept): " + ZapisyGracza}},
       {"uszkodzony gra", PlikGry::Statystyki, "<PLANSZE><SUDOKU>", ZapisyGracza.c_str(), Statystyki1, Zapisy1,
-       {"gra1.xml: <PLANSZE><SUDOKU>"}},
+       {"gra1.xml: <PLANSZE><SUDOKU>", "gra_tl1.xml (kept): " + ZapisyGracza}},
+      {"nieczytelna liczba w gra", PlikGry::Statystyki,
+       "<PLANSZE><SUDOKU><DANE/><GRACZ><IL_PROB>l</IL_PROB></GRACZ></SUDOKU></PLANSZE>", ZapisyGracza.c_str(),
+       Statystyki1, Zapisy1,
+       {"gra1.xml: <PLANSZE><SUDOKU><DANE/><GRACZ><IL_PROB>l</IL_PROB></GRACZ></SUDOKU></PLANSZE>",
+        "gra_tl1.xml (kept): " + ZapisyGracza}},
+      {"nieczytelna liczba w gra_tl", PlikGry::Zapisy, StatystykiGracza.c_str(),
+       "<PLANSZE><SUDOKU><DANE/><GRACZ><NR_GRACZA>5x</NR_GRACZA></GRACZ></SUDOKU></PLANSZE>", StatystykiGracza,
+       Zapisy1, {"gra_tl1.xml: <PLANSZE><SUDOKU><DANE/><GRACZ><NR_GRACZA>5x</NR_GRACZA></GRACZ></SUDOKU></PLANSZE>"}},
       {"gra nie jest XML", PlikGry::Statystyki, "gra", brak, Statystyki1, Zapisy1, {"gra1.xml: gra"}},
       {"pusty gra", PlikGry::Statystyki, "", brak, Statystyki1, Zapisy1, {"gra1.xml: "}},
       {"dobry gra", PlikGry::Statystyki, StatystykiGracza.c_str(), ZapisyGracza.c_str(), StatystykiGracza,
@@ -133,7 +147,7 @@ TEST(PlikiGry, NaprawaOdtwarzaBrakujaceIUszkodzone) {
     EXPECT_TRUE(OtworzINapraw(p.naprawiany, profil.foldery));
     EXPECT_EQ(profil.Xml("gra1.xml"), p.statystykiPo);
     EXPECT_EQ(profil.Xml("gra_tl1.xml"), p.zapisyPo);
-    EXPECT_EQ(Odlozone(profil), p.odlozone);
+    EXPECT_EQ(OdlozoneNaDysku(profil), p.odlozone);
   }
 }
 
@@ -167,7 +181,7 @@ TEST(PlikiGry, NieudanaNaprawaToBladDanych) {
     }
     EXPECT_THROW(OtworzINapraw(p.naprawiany, profil.foldery), BladDanych);
     if (!p.graToPlik) {
-      EXPECT_EQ(Odlozone(profil), p.odlozone);
+      EXPECT_EQ(OdlozoneNaDysku(profil), p.odlozone);
     }
   }
 }
@@ -202,9 +216,25 @@ TEST(PlikiGry, NaprawaKonczySieGdyPlikSieOtworzy) {
   EXPECT_EQ(profil.Xml("gra1.xml"), Statystyki1);
 }
 
-TEST(PlikiGry, OdbudowaStatystykUsuwaPlikZapisowPrzedJegoOdbudowa) {
+TEST(PlikiGry, OdbudowaStatystykOdkladaPlikZapisowPrzedJegoOdbudowa) {
   ProfilTestowy profil;
-  fs::create_directories(profil.Gra() / "gra_tl1.xml");  // in the way of a save, but removable
+  fs::create_directories(profil.Gra() / "gra_tl1.xml");  // in the way of a save, but movable
   EXPECT_TRUE(OtworzINapraw(PlikGry::Statystyki, profil.foldery));
   EXPECT_EQ(profil.Xml("gra_tl1.xml"), Zapisy1);
+}
+
+// What the repair reports: each file moved, where to, and why.
+TEST(PlikiGry, NaprawaMowiCoOdlozyla) {
+  ProfilTestowy profil;
+  profil.ZapiszGra("gra1.xml", "<PLANSZE><SUDOKU><DANE><TRUDNOSC>x</TRUDNOSC></DANE></SUDOKU></PLANSZE>");
+  profil.ZapiszGra("gra_tl1.xml", ZapisyGracza);
+  PlikStatystyk statystyki;
+  statystyki.NaprawPlikStatystyk(profil.foldery, 1, statystyki.OtworzPlikStatystyk(profil.foldery, "gra1.xml"));
+  const Odlozone odlozone = statystyki.WezOdlozone();
+  ASSERT_EQ(odlozone.size(), 2u);
+  EXPECT_EQ(odlozone[0].plik, profil.Gra() / "gra1.xml");
+  EXPECT_EQ(odlozone[0].powod, "element TRUDNOSC w 1. planszy (SUDOKU): 'x' nie jest poprawną liczbą całkowitą.");
+  EXPECT_EQ(odlozone[1].plik, profil.Gra() / "gra_tl1.xml");
+  EXPECT_EQ(profil.Tresc(odlozone[1].odlozony.filename().string()), ZapisyGracza);
+  EXPECT_TRUE(statystyki.WezOdlozone().empty());
 }

@@ -257,19 +257,18 @@ TEST_F(StatystykiTest, OdczytRekordu) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     profil.ZapiszGra("gra1.xml", "<PLANSZE><SUDOKU>" + p.sudoku + "</SUDOKU></PLANSZE>");
+    if (p.blad) {
+      // A number that cannot be read makes the whole file count as damaged
+      // when it is opened, so it is never half read.
+      EXPECT_EQ(plik.OtworzPlikStatystyk(profil.foldery, "gra1.xml"), UszkodzonyPlik);
+      EXPECT_NE(plik.Powod().find(p.blad), std::string::npos) << plik.Powod();
+      EXPECT_TRUE(plik.Dokument().Pusty());
+      continue;
+    }
     Otworz(0);
     ASSERT_EQ(plik.LiczbaWybranych(), 1);
     WyczyscListePlansz(*lista, 0);
-    if (p.blad) {
-      try {
-        WypelnijListePlansz(plik, *lista, 5, 0, 0);
-        ADD_FAILURE() << "no error";
-      } catch (const BladDanych& blad) {
-        EXPECT_NE(std::string(blad.what()).find(p.blad), std::string::npos) << blad.what();
-      }
-    } else {
-      WypelnijListePlansz(plik, *lista, 5, 0, 0);
-    }
+    WypelnijListePlansz(plik, *lista, 5, 0, 0);
     EXPECT_EQ((*lista)[0], p.wpis);
   }
 }

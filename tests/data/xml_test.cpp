@@ -122,6 +122,34 @@ TEST(Xml, ZapisBezElementuToBladDanych) {
   EXPECT_THROW(ZapiszLiczbe(pugi::xml_node(), "T", 1), BladDanych);
 }
 
+// Text nested far deeper than any stack could recurse still reads, and so
+// does the check of a record file's numbers.
+TEST(Xml, GlebokieZagniezdzenieCzytaSieBezRekurencji) {
+  constexpr int Glebokosc = 100000;
+  std::string xml = "<R><T>";
+  for (int i = 0; i < Glebokosc; ++i) xml += "<a>";
+  xml += "4<b>2</b>";
+  for (int i = 0; i < Glebokosc; ++i) xml += "</a>";
+  xml += "</T></R>";
+  pugi::xml_document d;
+  const pugi::xml_node r = Wczytaj(d, xml.c_str());
+  EXPECT_EQ(CzytajTekst(r, "T"), "42");
+  EXPECT_EQ(CzytajLiczbe(r, "T", 0), 42);
+}
+
+TEST(Xml, NastepnyWezelIdzieWKolejnosciDokumentu) {
+  pugi::xml_document d;
+  const pugi::xml_node r = Wczytaj(d, "<R><A><B/>t<C><D/></C></A><E/></R>");
+  std::string trasa;
+  for (pugi::xml_node n = r.first_child(); n; n = NastepnyWezel(n, r)) trasa += n.type() == pugi::node_element ? n.name() : "#";
+  EXPECT_EQ(trasa, "AB#CDE");
+  // Inside a subtree the walk stops at its end.
+  const pugi::xml_node a = r.child("A");
+  trasa.clear();
+  for (pugi::xml_node n = a.first_child(); n; n = NastepnyWezel(n, a)) trasa += n.type() == pugi::node_element ? n.name() : "#";
+  EXPECT_EQ(trasa, "B#CD");
+}
+
 TEST(Xml, ZapytanieXPath) {
   pugi::xml_document d;
   const pugi::xml_node r = Wczytaj(d, "<R><B n='1'/><A/><G><B n='2'/></G></R>");
@@ -137,6 +165,8 @@ TEST(Xml, ZapytanieXPath) {
       ADD_FAILURE() << "no error";
     } catch (const BladDanych& blad) {
       EXPECT_NE(std::string(blad.what()).find(zle), std::string::npos) << blad.what();
+      // Polish throughout: the library's English text is not passed on.
+      EXPECT_EQ(std::string(blad.what()).rfind("Błędne zapytanie XPath", 0), 0u) << blad.what();
     }
   }
 }

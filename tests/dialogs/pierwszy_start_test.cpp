@@ -35,7 +35,7 @@ TEST(PierwszyStart, ImieGraIPowrotJakoTenSamGracz) {
   {
     auto gra = std::make_unique<Gra>(foldery, rozmowa, zegar, los);
     bool zapytano = false;
-    ASSERT_TRUE(PoczatkowaIloscGraczy(gra->gracze(), [&](bool brakGraczy) {
+    ASSERT_TRUE(PoczatkowaIloscGraczy(gra->gracze(), rozmowa, [&](bool brakGraczy) {
       zapytano = true;
       EXPECT_TRUE(brakGraczy);
       ListaGraczy dialog(gra->gracze(), rozmowa, brakGraczy);
@@ -55,7 +55,7 @@ TEST(PierwszyStart, ImieGraIPowrotJakoTenSamGracz) {
   }
 
   auto gra = std::make_unique<Gra>(foldery, rozmowa, zegar, los);
-  ASSERT_TRUE(PoczatkowaIloscGraczy(gra->gracze(), [&](bool) {
+  ASSERT_TRUE(PoczatkowaIloscGraczy(gra->gracze(), rozmowa, [&](bool) {
     ADD_FAILURE() << "one player: no dialog";
     return WynikGraczy::WyjdzZGry;
   }));

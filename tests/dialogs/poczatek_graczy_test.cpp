@@ -1,10 +1,12 @@
 // The players at start-up: the dialog only when there is not exactly one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "dialogs/poczatek_graczy.h"
 #include "folder_graczy.h"
+#include "rozmowa_nagrywajaca.h"
 
 using namespace tarsel;
 
@@ -29,12 +31,15 @@ TEST(PoczatkowaIloscGraczy, DialogTylkoGdyNieJedenGracz) {
       {"one player, none active", PlikGraczyXml(0, 3, {{3, "Ala"}}), std::nullopt, std::nullopt, true, 3},
       {"one player, a stale active number", PlikGraczyXml(7, 7, {{3, "Ala"}}), std::nullopt, std::nullopt, true, 3},
       {"two players", PlikGraczyXml(4, 4, {{3, "Ala"}, {4, "Ola"}}), WynikGraczy::Zamknieto, false, true, 4},
+      {"one player below another root", "<GRACZE><GRACZ><NR_GRACZA>3</NR_GRACZA><NAZWA>Ala</NAZWA></GRACZ></GRACZE>",
+       std::nullopt, std::nullopt, true, 3},
   };
   for (const Przypadek& p : przypadki) {
     FolderGraczy f;
     if (p.plik) f.Zapisz(*p.plik);
     std::optional<bool> powiedziano;
-    const bool grac = PoczatkowaIloscGraczy(f.plik, [&](bool brak) {
+    RozmowaNagrywajaca rozmowa;
+    const bool grac = PoczatkowaIloscGraczy(f.plik, rozmowa, [&](bool brak) {
       powiedziano = brak;
       return p.odpowiedz.value_or(WynikGraczy::Wybrano);
     });
@@ -45,4 +50,53 @@ TEST(PoczatkowaIloscGraczy, DialogTylkoGdyNieJedenGracz) {
     }
     EXPECT_FALSE(f.Plik() == "<no file>") << p.opis;  // a missing file was created
   }
+}
+
+// Two players and an active number that names neither: leaving the dialog
+// without choosing plays as the selected player, never as nobody.
+TEST(PoczatkowaIloscGraczy, NieaktualnyNumerPrzyDwochGraczachWybieraGracza) {
+  FolderGraczy f;
+  f.Zapisz(PlikGraczyXml(7, 7, {{4, "Ola"}, {3, "Ala"}}));
+  RozmowaNagrywajaca rozmowa;
+  ASSERT_TRUE(PoczatkowaIloscGraczy(f.plik, rozmowa, [&](bool brak) {
+    EXPECT_FALSE(brak);
+    ListaGraczy dialog(f.plik, rozmowa, brak);
+    dialog.Otworz();
+    EXPECT_TRUE(dialog.Zamknij());  // Esc on the list
+    return dialog.Wynik();
+  }));
+  EXPECT_EQ(f.plik.IDGracza(), 3) << "the first row, Ala";
+  EXPECT_EQ(f.plik.Gracz(f.plik.IDGracza()).nazwa, "Ala");
+  PlikGraczy zDysku(f.plik.foldery());
+  zDysku.OtworzIWczytajGraczy();
+  EXPECT_EQ(zDysku.IDGracza(), 3) << "saved";
+  EXPECT_TRUE(rozmowa.komunikaty.empty());
+}
+
+// A player file with a value that cannot be read is kept aside, the player
+// is told where, and the game goes on to the dialog for a new player.
+TEST(PoczatkowaIloscGraczy, NieczytelnyPlikGraczyJestOdkladany) {
+  FolderGraczy f;
+  const std::string zly = "<ROOT><DANE><NR_GRACZ_AKTYWNY>1x</NR_GRACZ_AKTYWNY></DANE>"
+                          "<GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ala</NAZWA></GRACZ></ROOT>";
+  f.Zapisz(zly);
+  RozmowaNagrywajaca rozmowa;
+  std::optional<bool> powiedziano;
+  EXPECT_TRUE(PoczatkowaIloscGraczy(f.plik, rozmowa, [&](bool brak) {
+    powiedziano = brak;
+    return WynikGraczy::Wybrano;
+  }));
+  EXPECT_EQ(powiedziano, true);
+  ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
+  const std::string& tekst = rozmowa.komunikaty[0].tekst;
+  EXPECT_EQ(rozmowa.komunikaty[0].znak, ZnakBlad);
+  for (const char* fragment : {"Dane/dane.xml", "NR_GRACZ_AKTYWNY", "'1x'", "Dane/dane.xml.damaged-"})
+    EXPECT_NE(tekst.find(fragment), std::string::npos) << fragment << " in " << tekst;
+  int odlozonych = 0;
+  for (const auto& w : std::filesystem::directory_iterator(f.plik.SciezkaPliku().parent_path()))
+    if (w.path().filename().string().starts_with("dane.xml.damaged-")) {
+      ++odlozonych;
+      EXPECT_EQ(TrescPliku(w.path()), zly);
+    }
+  EXPECT_EQ(odlozonych, 1);
 }
