@@ -1,7 +1,8 @@
 // A record file of kind 1 from the fuzzer, Gra/gra1.xml, read by every
 // reader of the record files: the board list window (statistics), the random
 // draw, the saved positions and the list of saved games (kinds 2..10 hold no
-// board). Every error is BladDanych; lists and results stay within their
+// board). A file that opens has every number readable, so the list readers
+// never fail on it; every other error is BladDanych; lists and results stay within their
 // bounds; a saved position that fails to load leaves the model as it was,
 // one that loads gives digits 0..9 and keeps the givens. Writing a record
 // (saved to memory) keeps every selected board in the document.
@@ -53,12 +54,8 @@ void OknaListy(const PlikStatystyk& plik) {
   const int koniec = plik.LiczbaWybranych() - 1;
   for (const int gracz : Gracze) {
     WyczyscListePlansz(lista, PozycjiListy - 1);
-    for (const int pierwsza : {-3, 0, 9, koniec, koniec + 20}) {
-      try {
-        WypelnijListePlansz(plik, lista, gracz, pierwsza, koniec);
-      } catch (const BladDanych&) {
-      }
-    }
+    // A file that opened has every number readable: no window fails.
+    for (const int pierwsza : {-3, 0, 9, koniec, koniec + 20}) WypelnijListePlansz(plik, lista, gracz, pierwsza, koniec);
     SprawdzListePlansz(lista, koniec);
   }
   bool odrzucony = false;
@@ -183,12 +180,8 @@ void ListaZapisanych(const Foldery& foldery) {
   static ListaZapisow lista;
   if (plik->OtworzPlikListyZapisow(foldery, "gra1.xml") != Otwarty) return;  // no repair here
   for (const int gracz : Gracze) {
-    int razem = 0;
-    try {
-      razem = plik->ZbierzListeZapisow(foldery, gracz, lista);
-    } catch (const BladDanych&) {
-      continue;
-    }
+    // Every file of the ten kinds opens with readable numbers: no error.
+    const int razem = plik->ZbierzListeZapisow(foldery, gracz, lista);
     WYMAGAJ(razem >= 0 && razem <= PozycjiListyZapisow);
     for (int i = 0; i < PozycjiListyZapisow; ++i) {
       const WpisZapisu& w = lista[static_cast<std::size_t>(i)];
