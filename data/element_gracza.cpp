@@ -1,5 +1,6 @@
 #include "data/element_gracza.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -57,6 +58,13 @@ template <typename... F>
 Przeciazone(F...) -> Przeciazone<F...>;
 
 }  // namespace
+
+bool LiczbaPlikuGraczy(std::string_view nazwa) {
+  if (nazwa == "NR_GRACZ_AKTYWNY" || nazwa == "NR_GRACZ_OSTATNI") return true;
+  for (const Element& e : ElementyGracza)
+    if (nazwa == e.nazwa) return !std::holds_alternative<std::string TGracz::*>(e.pole);
+  return std::find(std::begin(ElementyRodzaju), std::end(ElementyRodzaju), nazwa) != std::end(ElementyRodzaju);
+}
 
 TGracz CzytajElementGracza(pugi::xml_node g) {
   TGracz gracz;

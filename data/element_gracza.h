@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <string_view>
+
 #include "data/gracz.h"
 
 namespace tarsel {
@@ -13,6 +15,10 @@ namespace tarsel {
 // element gives 0, false or ""; a value that is not an integer throws
 // BladDanych naming the element. listagraczy_id_gracza stays 0.
 TGracz CzytajElementGracza(pugi::xml_node g);
+
+// Whether the player file's element of this name is read as a number (the
+// two numbers of DANE and every player's element but NAZWA).
+bool LiczbaPlikuGraczy(std::string_view nazwa);
 
 // Writes every value of gracz into g, in this order: NR_GRACZA, NAZWA,
 // OST_RODZ_SUD, SKORKA, RODZ_ZNAKOW, POKAZ_PODPOWIEDZI, POKAZ_KONFLIKTY,

@@ -4,30 +4,27 @@ namespace tarsel {
 
 namespace {
 
-// The path as the player finds it in the data folder.
-std::string Nazwa(const std::filesystem::path& p, const std::filesystem::path& folderDanych) {
-  const std::filesystem::path wzgledna = p.lexically_relative(folderDanych);
-  const bool wewnatrz = !wzgledna.empty() && *wzgledna.begin() != "..";
-  return (wewnatrz ? wzgledna : p).generic_string();
+std::string BezKropki(std::string t) {
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
 }
 
 }  // namespace
 
-std::string TekstOdlozenia(const Odlozone& pliki, const std::filesystem::path& folderDanych) {
+std::string TekstOdlozenia(const Odlozone& pliki) {
   if (pliki.empty()) return {};
   const OdlozonyPlik& pierwszy = pliki.front();
-  std::string t = "Nie udało się odczytać pliku " + Nazwa(pierwszy.plik, folderDanych) + ":\n\r" + pierwszy.powod +
-                  "\n\rPlik zachowano jako " + Nazwa(pierwszy.odlozony, folderDanych);
+  std::string t = "Plik " + pierwszy.plik.generic_string() + " był uszkodzony\n\r(" + BezKropki(pierwszy.powod) +
+                  ").\n\rZachowano go obok jako " + pierwszy.odlozony.filename().string();
   for (std::size_t i = 1; i < pliki.size(); ++i)
-    t += ",\n\r" + Nazwa(pliki[i].plik, folderDanych) + " jako " + Nazwa(pliki[i].odlozony, folderDanych) + " (" +
-         pliki[i].powod + ")";
-  t += "\n\rw folderze danych gry:\n\r" + folderDanych.generic_string() + "\n\rW miejsce " +
-       (pliki.size() > 1 ? "tych plików utworzono nowe." : "tego pliku utworzono nowy.");
-  return t;
+    t += ",\n\ra plik " + pliki[i].plik.filename().string() + " jako " + pliki[i].odlozony.filename().string();
+  if (pierwszy.poprawiony && pliki.size() == 1)
+    return t + ";\n\rnieczytelne wartości zastąpiono domyślnymi.";
+  return t + (pliki.size() > 1 ? ",\n\ri utworzono nowe." : "\n\ri utworzono nowy.");
 }
 
-void PowiedzOOdlozonych(Rozmowa& rozmowa, const Odlozone& pliki, const std::filesystem::path& folderDanych) {
-  if (!pliki.empty()) rozmowa.PokazKomunikat(TekstOdlozenia(pliki, folderDanych), ZnakBlad);
+void PowiedzOOdlozonych(Rozmowa& rozmowa, const Odlozone& pliki) {
+  if (!pliki.empty()) rozmowa.PokazKomunikat(TekstOdlozenia(pliki), ZnakBlad);
 }
 
 }  // namespace tarsel

@@ -15,6 +15,7 @@ struct OdlozonyPlik {
   std::filesystem::path plik;      // where it was
   std::filesystem::path odlozony;  // where it is kept now
   std::string powod;               // why it was moved
+  bool poprawiony = false;         // a copy with the unreadable values emptied took its place
 };
 
 using Odlozone = std::vector<OdlozonyPlik>;
@@ -23,12 +24,12 @@ using Odlozone = std::vector<OdlozonyPlik>;
 inline constexpr const char* PowodNieXml = "plik nie jest poprawnym dokumentem XML.";
 
 // The message about the files moved aside in one repair (the first one was
-// unreadable, the others went with it), their names relative to folderDanych;
+// unreadable, the others went with it; each is kept beside where it was);
 // empty when none.
-std::string TekstOdlozenia(const Odlozone& pliki, const std::filesystem::path& folderDanych);
+std::string TekstOdlozenia(const Odlozone& pliki);
 
 // Tells the player about the files moved aside, with the error sign; nothing
 // when there are none.
-void PowiedzOOdlozonych(Rozmowa& rozmowa, const Odlozone& pliki, const std::filesystem::path& folderDanych);
+void PowiedzOOdlozonych(Rozmowa& rozmowa, const Odlozone& pliki);
 
 }  // namespace tarsel

@@ -127,7 +127,20 @@ void PlikGraczy::ZapiszPlikGraczy() const {
 int PlikGraczy::OtworzIWczytajGraczy() {
   NaprawPlikGraczy(OtworzPlikGraczy());
   try {
-    return WczytajGraczy();
+    return WczytajTabele();
+  } catch (const BladDanych& b) {
+    // Kept aside as it is; in its place the same file with the unreadable
+    // numbers emptied, so that every player stays.
+    const fs::path plik = SciezkaPliku();
+    const pugi::xml_node zla = PierwszaNieczytelnaLiczba(dokument_.Korzen(), LiczbaPlikuGraczy);
+    const std::string powod = zla ? OpisNieczytelnejLiczby(zla) : b.what();
+    WyczyscNieczytelneLiczby(dokument_.Korzen(), LiczbaPlikuGraczy);
+    const fs::path odlozony = OdlozUszkodzony(plik);
+    odlozone_.push_back({plik, odlozony, powod, true});
+    ZapiszPlikGraczy();
+  }
+  try {
+    return WczytajTabele();
   } catch (const BladDanych& b) {
     NaprawPlikGraczy(UszkodzonyPlik, b.what());
     return WczytajGraczy();
@@ -135,23 +148,25 @@ int PlikGraczy::OtworzIWczytajGraczy() {
 }
 
 int PlikGraczy::WczytajGraczy() {
+  return Opisane("Plik graczy " + SciezkaPliku().string(), [&] { return WczytajTabele(); });
+}
+
+int PlikGraczy::WczytajTabele() {
   Wyczysc();
   try {
-    Opisane("Plik graczy " + SciezkaPliku().string(), [&] {
-      const pugi::xml_node korzen = dokument_.Korzen();
-      const int aktywny =
-          Opisane("element NR_GRACZ_AKTYWNY", [&] { return CzytajLiczbe(korzen, "NR_GRACZ_AKTYWNY", 0); });
-      Przeglad p = Przejrzyj(korzen);
-      for (const auto& [n, g] : p.gracze) {
-        // g by value: clang 14 cannot capture a structured binding.
-        TGracz gracz = Opisane("gracz " + Liczba(n), [&, g = g] { return CzytajElementGracza(g); });
-        lista_[iloscGraczy_++] = {n, gracz.nazwa, KluczSortowania(gracz.nazwa)};
-        gracze_[n] = std::move(gracz);
-        zrodla_[n] = g;
-      }
-      idGracza_ = NumerGraczaWZakresie(aktywny) ? aktywny : 0;
-      elementy_ = std::move(p.elementy);
-    });
+    const pugi::xml_node korzen = dokument_.Korzen();
+    const int aktywny =
+        Opisane("element NR_GRACZ_AKTYWNY", [&] { return CzytajLiczbe(korzen, "NR_GRACZ_AKTYWNY", 0); });
+    Przeglad p = Przejrzyj(korzen);
+    for (const auto& [n, g] : p.gracze) {
+      // g by value: clang 14 cannot capture a structured binding.
+      TGracz gracz = Opisane("gracz " + Liczba(n), [&, g = g] { return CzytajElementGracza(g); });
+      lista_[iloscGraczy_++] = {n, gracz.nazwa, KluczSortowania(gracz.nazwa)};
+      gracze_[n] = std::move(gracz);
+      zrodla_[n] = g;
+    }
+    idGracza_ = NumerGraczaWZakresie(aktywny) ? aktywny : 0;
+    elementy_ = std::move(p.elementy);
   } catch (...) {
     Wyczysc();
     throw;

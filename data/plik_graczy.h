@@ -53,8 +53,9 @@ class PlikGraczy {
   void NaprawPlikGraczy(StatusOtwarcia status, const std::string& powod = {});
 
   // Opens, repairs and loads the player file as the game starts: a file
-  // whose values cannot be read is moved aside like a damaged one and a new
-  // one is loaded. Returns what WczytajGraczy returns.
+  // whose numbers cannot be read is moved aside like a damaged one, and the
+  // same file with those numbers emptied (read as their defaults) is written
+  // and loaded in its place. Returns what WczytajGraczy returns.
   int OtworzIWczytajGraczy();
 
   // The files moved aside by the repairs since the last call; the list is
@@ -131,6 +132,8 @@ class PlikGraczy {
 
  private:
   void Wyczysc();
+  // WczytajGraczy without the file's name in front of an error.
+  int WczytajTabele();
   pugi::xml_node Korzen() const;
   int Ostatni(int ostatni) const;
 

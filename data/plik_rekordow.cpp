@@ -20,34 +20,18 @@ std::vector<pugi::xml_node> WybierzSudoku(const DokumentXml& dokument, const std
 
 namespace {
 
-bool JestLiczba(std::string_view nazwa, PlikGry plik) {
-  if (nazwa == "NR_PLANSZY" || nazwa == "TRUDNOSC" || nazwa == "NR_GRACZA") return true;
-  if (plik == PlikGry::Zapisy) return false;
-  return std::any_of(std::begin(PolaRekordu), std::end(PolaRekordu),
-                     [&](const PoleRekordu& p) { return nazwa == p.nazwa; });
+bool LiczbaDanych(std::string_view nazwa) { return LiczbaPlanszy(nazwa) || nazwa == "NR_GRACZA"; }
+
+bool LiczbaStatystyk(std::string_view nazwa) {
+  return LiczbaDanych(nazwa) || std::any_of(std::begin(PolaRekordu), std::end(PolaRekordu),
+                                            [&](const PoleRekordu& p) { return nazwa == p.nazwa; });
 }
 
 }  // namespace
 
-void SprawdzLiczby(const DokumentXml& dokument, PlikGry plik) {
-  const pugi::xml_node korzen = dokument.Korzen();
-  if (!korzen) return;
-  int plansza = 0;  // SUDOKU elements met so far
-  for (pugi::xml_node n = korzen; n; n = NastepnyWezel(n, korzen)) {
-    if (n.type() != pugi::node_element) continue;
-    const std::string_view nazwa = n.name();
-    if (nazwa == "SUDOKU") ++plansza;
-    if (!JestLiczba(nazwa, plik)) continue;
-    const std::string tekst = TekstElementu(n);
-    if (tekst.empty()) continue;
-    try {
-      CzytajCalkowita(tekst);
-    } catch (const BladDanych& b) {
-      const std::string gdzie = plansza > 0 ? " w " + TekstCalkowitej(plansza) + ". planszy (SUDOKU)" : "";
-      throw BladDanych("element " + std::string(nazwa) + gdzie + ": " + b.what());
-    }
-  }
-}
+bool LiczbaPlanszy(std::string_view nazwa) { return nazwa == "NR_PLANSZY" || nazwa == "TRUDNOSC"; }
+
+JestLiczba LiczbyPliku(PlikGry plik) { return plik == PlikGry::Zapisy ? LiczbaDanych : LiczbaStatystyk; }
 
 pugi::xml_node SudokuNaPozycji(const std::vector<pugi::xml_node>& wybrane, int pozycja,
                                const std::filesystem::path& plik) {

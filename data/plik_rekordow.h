@@ -7,6 +7,7 @@
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,11 +45,12 @@ pugi::xml_node ZapewnijRekordGracza(pugi::xml_node sudoku, int gracz);
 pugi::xml_node RekordGraczaDoZapisu(const std::vector<pugi::xml_node>& wybrane, int pozycja, int gracz,
                                     const std::filesystem::path& plik);
 
-// Checks that every element of the document that the game reads as a
-// number in a record file of this role holds an integer or nothing;
-// BladDanych naming the element and its board otherwise. Any depth of
-// nesting is walked.
-void SprawdzLiczby(const DokumentXml& dokument, PlikGry plik);
+using JestLiczba = bool (*)(std::string_view nazwa);
+
+// Which elements the game reads as numbers in a record file of this role,
+// and which of them say which board it is (taken from the board file).
+JestLiczba LiczbyPliku(PlikGry plik);
+bool LiczbaPlanszy(std::string_view nazwa);
 
 template <typename D>
 class PlikRekordow {
@@ -66,20 +68,26 @@ class PlikRekordow {
  protected:
   explicit PlikRekordow(PlikGry plik) : plik_(plik) {}
 
-  // Opens Gra/nazwa; the previous selection is dropped. A file whose numbers
-  // cannot be read (SprawdzLiczby) counts as damaged: the document is left
-  // empty and Powod() says why.
+  // Opens Gra/nazwa; the previous selection is dropped. A file with a
+  // number that cannot be read counts as damaged: the document is left
+  // empty and Powod() says why. When only the players' records hold such
+  // numbers, the repair writes the file with them emptied (they read as
+  // their defaults) in place of a new one.
   StatusOtwarcia Otworz(const Foldery& foldery, const std::string& nazwa) {
     wybrane_.clear();
     powod_.clear();
+    poprawiony_.clear();
     sciezka_ = FolderGry(foldery) / nazwa;
     StatusOtwarcia status = OtworzPlikXml(FolderGry(foldery), nazwa, dokument_);
+    const JestLiczba liczby = LiczbyPliku(plik_);
     if (status == Otwarty) {
-      try {
-        SprawdzLiczby(dokument_, plik_);
-      } catch (const BladDanych& b) {
+      if (const pugi::xml_node zla = PierwszaNieczytelnaLiczba(dokument_.Korzen(), liczby)) {
+        powod_ = OpisNieczytelnejLiczby(zla);
+        if (!PierwszaNieczytelnaLiczba(dokument_.Korzen(), LiczbaPlanszy)) {
+          WyczyscNieczytelneLiczby(dokument_.Korzen(), liczby);
+          poprawiony_ = TekstDokumentu(dokument_);
+        }
         dokument_.Drzewo().reset();
-        powod_ = b.what();
         status = UszkodzonyPlik;
       }
     }
@@ -89,8 +97,9 @@ class PlikRekordow {
   // NaprawPlikGry for this role's file of the kind, reopening it; the files
   // moved aside are added to Odlozone().
   void Napraw(const Foldery& foldery, int rodzaj, StatusOtwarcia status) {
-    const Odlozone nowe = NaprawPlikGry(
-        foldery, plik_, rodzaj, status, [&] { return Otworz(foldery, NazwaPlikuGry(plik_, rodzaj)); }, powod_);
+    const Odlozone nowe =
+        NaprawPlikGry(foldery, plik_, rodzaj, status, [&] { return Otworz(foldery, NazwaPlikuGry(plik_, rodzaj)); },
+                      powod_, poprawiony_);
     odlozone_.insert(odlozone_.end(), nowe.begin(), nowe.end());
   }
 
@@ -114,6 +123,7 @@ class PlikRekordow {
   std::filesystem::path sciezka_;
   std::vector<pugi::xml_node> wybrane_;
   std::string powod_;
+  std::string poprawiony_;  // the damaged file with its unreadable numbers emptied
   Odlozone odlozone_;
 };
 

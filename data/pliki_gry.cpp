@@ -83,16 +83,20 @@ void UtworzPlikZapisow(const Foldery& foldery, int rodzaj) {
 }
 
 Odlozone NaprawPlikGry(const Foldery& foldery, PlikGry plik, int rodzaj, StatusOtwarcia status,
-                       const std::function<StatusOtwarcia()>& otworzPonownie, const std::string& powod) {
+                       const std::function<StatusOtwarcia()>& otworzPonownie, const std::string& powod,
+                       std::string poprawiony) {
   const fs::path naprawiany = FolderGry(foldery) / NazwaPlikuGry(plik, rodzaj);
   Odlozone odlozone;
   for (int runda = 0; status != Otwarty; ++runda) {
     if (runda == RundyNaprawy)
       throw BladDanych("Nie można naprawić pliku " + naprawiany.string() + ".");
     UtworzFolderGry(foldery);
-    if (status == UszkodzonyPlik)
+    if (status == UszkodzonyPlik) {
+      const bool poprawic = runda == 0 && !poprawiony.empty();
       if (fs::path p = OdlozUszkodzony(naprawiany); !p.empty())
-        odlozone.push_back({naprawiany, p, powod.empty() ? PowodNieXml : powod});
+        odlozone.push_back({naprawiany, p, powod.empty() ? PowodNieXml : powod, poprawic});
+      if (poprawic) ZapiszAtomowo(naprawiany, poprawiony);
+    }
     std::error_code blad;
     if (!fs::exists(naprawiany, blad)) {
       if (plik == PlikGry::Statystyki) {

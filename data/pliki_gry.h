@@ -42,9 +42,12 @@ inline constexpr int RundyNaprawy = 3;
 // leaves gra<N>.xml alone. Then otworzPonownie is called and its status
 // repaired in turn; powod is why the last open found the file damaged (the
 // caller's, updated by otworzPonownie; empty: it does not parse). Returns
-// the files moved aside. Throws BladDanych when a rebuild fails or the file
-// does not open after RundyNaprawy rounds.
+// the files moved aside. A damaged file whose mended text poprawiony is
+// given (its unreadable values emptied) is moved aside and poprawiony takes
+// its place instead of a new file. Throws BladDanych when a rebuild fails or
+// the file does not open after RundyNaprawy rounds.
 Odlozone NaprawPlikGry(const Foldery& foldery, PlikGry plik, int rodzaj, StatusOtwarcia status,
-                       const std::function<StatusOtwarcia()>& otworzPonownie, const std::string& powod = {});
+                       const std::function<StatusOtwarcia()>& otworzPonownie, const std::string& powod = {},
+                       std::string poprawiony = {});
 
 }  // namespace tarsel

@@ -84,6 +84,49 @@ std::string CzytajWiersz(pugi::xml_node e, int x) { return CzytajTekst(e, NazwaW
 
 void ZapiszWiersz(pugi::xml_node e, int x, std::string_view s) { ZapiszTekst(e, NazwaWiersza(x), s); }
 
+namespace {
+
+bool CalkowitaLubPusta(const std::string& tekst) {
+  if (tekst.empty()) return true;
+  try {
+    CzytajCalkowita(tekst);
+    return true;
+  } catch (const BladDanych&) {
+    return false;
+  }
+}
+
+pugi::xml_node NieczytelnaOd(pugi::xml_node n, pugi::xml_node korzen, bool (*jestLiczba)(std::string_view)) {
+  for (; n; n = NastepnyWezel(n, korzen))
+    if (n.type() == pugi::node_element && jestLiczba(n.name()) && !CalkowitaLubPusta(TekstElementu(n))) return n;
+  return {};
+}
+
+}  // namespace
+
+pugi::xml_node PierwszaNieczytelnaLiczba(pugi::xml_node korzen, bool (*jestLiczba)(std::string_view)) {
+  return korzen ? NieczytelnaOd(korzen, korzen, jestLiczba) : pugi::xml_node();
+}
+
+std::string OpisNieczytelnejLiczby(pugi::xml_node e) {
+  try {
+    CzytajCalkowita(TekstElementu(e));
+  } catch (const BladDanych& b) {
+    return "element " + std::string(e.name()) + ": " + b.what();
+  }
+  return "element " + std::string(e.name());
+}
+
+int WyczyscNieczytelneLiczby(pugi::xml_node korzen, bool (*jestLiczba)(std::string_view)) {
+  int ile = 0;
+  for (pugi::xml_node n = PierwszaNieczytelnaLiczba(korzen, jestLiczba); n;
+       n = NieczytelnaOd(NastepnyWezel(n, korzen), korzen, jestLiczba)) {
+    n.remove_children();  // nothing below it is visited any more
+    ++ile;
+  }
+  return ile;
+}
+
 pugi::xpath_node_set WybierzWezly(pugi::xml_node kontekst, const std::string& zapytanie) {
   try {
     pugi::xpath_node_set wezly = kontekst.select_nodes(zapytanie.c_str());

@@ -62,6 +62,18 @@ void ZapiszLogiczna(pugi::xml_node e, std::string_view t, bool b);
 std::string CzytajWiersz(pugi::xml_node e, int x);
 void ZapiszWiersz(pugi::xml_node e, int x, std::string_view s);
 
+// The first element below korzen, in document order, that jestLiczba(name)
+// says holds a number and whose text is neither empty nor a decimal
+// integer; a null node when there is none.
+pugi::xml_node PierwszaNieczytelnaLiczba(pugi::xml_node korzen, bool (*jestLiczba)(std::string_view));
+
+// "element <name>: <why its text is no integer>".
+std::string OpisNieczytelnejLiczby(pugi::xml_node e);
+
+// Empties every element PierwszaNieczytelnaLiczba would find, so that each
+// reads as its default; returns how many.
+int WyczyscNieczytelneLiczby(pugi::xml_node korzen, bool (*jestLiczba)(std::string_view));
+
 // The nodes an XPath 1.0 query selects relative to kontekst, in document order.
 pugi::xpath_node_set WybierzWezly(pugi::xml_node kontekst, const std::string& zapytanie);
 

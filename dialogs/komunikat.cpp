@@ -43,6 +43,21 @@ QSize RozmiarTekstu(const QFont& f, const QString& tekst, int szerokosc) {
 
 }  // namespace
 
+QFont CzcionkaDoPasma(QFont czcionka, const QString& tekst, int szerokosc) {
+  // The labels' font is given in pixels; a font in points shrinks by points.
+  constexpr int NajmniejszePiksele = 9;
+  constexpr qreal NajmniejszePunkty = 7;
+  while (RozmiarTekstu(czcionka, tekst, szerokosc).height() > WysokoscPasma) {
+    if (czcionka.pixelSize() > NajmniejszePiksele)
+      czcionka.setPixelSize(czcionka.pixelSize() - 1);
+    else if (czcionka.pixelSize() < 0 && czcionka.pointSizeF() > NajmniejszePunkty)
+      czcionka.setPointSizeF(std::max(NajmniejszePunkty, czcionka.pointSizeF() - 0.5));
+    else
+      break;
+  }
+  return czcionka;
+}
+
 int SzerokoscKomunikatu(int znak) {
   switch (znak) {
     case ZnakBrak:
@@ -74,6 +89,7 @@ TKomunikat::TKomunikat(const QString& obrazy, QWidget* rodzic, bool* oknoDialogu
   lbl1_ = DodajNapis("lbl1", KolorTekstu);
   lbl1_->setGeometry(UkladProjektu.tekst);
   lbl2_->setGeometry(UkladProjektu.cien);
+  czcionka_ = lbl1_->font();
   auto* zamknij = new PrzyciskObrazkowy(this, MiejsceZamknij, QPixmap(d.filePath("komunikat_zamknij.png")));
   zamknij->setObjectName("Image2");
   connect(zamknij, &QAbstractButton::clicked, this, &QDialog::accept);
@@ -85,7 +101,10 @@ void TKomunikat::Ustaw(std::string_view tresc, int znak) {
   lbl2_->setText(tekst);
   znaczekOk_->setVisible(znak == ZnakSukces);
   znaczekBlad_->setVisible(znak == ZnakBlad);
-  const UkladNapisow u = UlozKomunikat(znak, RozmiarTekstu(lbl1_->font(), tekst, SzerokoscKomunikatu(znak)));
+  const QFont czcionka = CzcionkaDoPasma(czcionka_, tekst, SzerokoscKomunikatu(znak));
+  lbl1_->setFont(czcionka);
+  lbl2_->setFont(czcionka);
+  const UkladNapisow u = UlozKomunikat(znak, RozmiarTekstu(czcionka, tekst, SzerokoscKomunikatu(znak)));
   lbl1_->setGeometry(u.tekst);
   lbl2_->setGeometry(u.cien);
 }

@@ -1,6 +1,7 @@
 // The game's message box: a text, an optional sign and a close button.
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QSize>
 #include <string_view>
@@ -25,6 +26,10 @@ int SzerokoscKomunikatu(int znak);
 // design places.
 UkladNapisow UlozKomunikat(int znak, QSize rozmiar);
 
+// czcionka, made smaller (down to 9 pixels or 7 points) until tekst wrapped
+// at szerokosc fits the box's text band; unchanged when it fits already.
+QFont CzcionkaDoPasma(QFont czcionka, const QString& tekst, int szerokosc);
+
 class TKomunikat : public OknoPudelka {
  public:
   // obrazy: the folder of the window pictures (the program's Dane/).
@@ -46,6 +51,7 @@ class TKomunikat : public OknoPudelka {
   QLabel* znaczekOk_;
   QLabel* znaczekBlad_;
   bool* oknoDialogu_;
+  QFont czcionka_;  // the labels' own
 };
 
 }  // namespace tarsel

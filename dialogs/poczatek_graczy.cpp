@@ -4,7 +4,7 @@ namespace tarsel {
 
 bool PoczatkowaIloscGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, const DialogStartowy& dialog) {
   gracze.OtworzIWczytajGraczy();
-  PowiedzOOdlozonych(rozmowa, gracze.WezOdlozone(), gracze.foldery().Danych);
+  PowiedzOOdlozonych(rozmowa, gracze.WezOdlozone());
   if (gracze.IloscGraczy() == 1) {
     const int jedyny = gracze.ListaPomocnicza()[0].id_gracza;
     if (gracze.IDGracza() != jedyny) gracze.UstawIDGracza(jedyny);

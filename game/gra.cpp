@@ -56,7 +56,7 @@ bool Gra::Pytaj(std::string_view pytanie) {
 }
 
 void Gra::PowiedzOOdlozonych(const Odlozone& pliki) {
-  if (!pliki.empty()) Pokaz(TekstOdlozenia(pliki, foldery_.Danych), ZnakBlad, true);
+  if (!pliki.empty()) Pokaz(TekstOdlozenia(pliki), ZnakBlad, true);
 }
 
 void Gra::Pokaz(std::string_view tekst, int znak, bool oknoDialogu) {

@@ -143,9 +143,9 @@ TEST_F(ListaZapisowTest, NieczytelnaLiczbaOdkladaPlik) {
     const char* fragment;
   } przypadki[] = {
       {"trudność nie jest liczbą", "<NR_PLANSZY>1</NR_PLANSZY><TRUDNOSC>1a</TRUDNOSC>",
-       "element TRUDNOSC w 1. planszy (SUDOKU): '1a' nie jest poprawną liczbą całkowitą."},
+       "element TRUDNOSC: '1a' nie jest poprawną liczbą całkowitą."},
       {"numer planszy za duży", "<NR_PLANSZY>4294967296</NR_PLANSZY><TRUDNOSC>0</TRUDNOSC>",
-       "element NR_PLANSZY w 1. planszy (SUDOKU): '4294967296' przekracza zakres liczby całkowitej."},
+       "element NR_PLANSZY: '4294967296' przekracza zakres liczby całkowitej."},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);

@@ -16,23 +16,29 @@ TEST(Odlozone, TekstMowiGdzieSaPliki) {
   } przypadki[] = {
       {"nic", {}, ""},
       {"plik graczy",
-       {{d / "Dane/dane.xml", d / "Dane/dane.xml.damaged-20261214-101500", "plik nie jest poprawnym dokumentem XML."}},
-       "Nie udało się odczytać pliku Dane/dane.xml:\n\rplik nie jest poprawnym dokumentem XML.\n\r"
-       "Plik zachowano jako Dane/dane.xml.damaged-20261214-101500\n\rw folderze danych gry:\n\r"
-       "/home/ola/.local/share/Tarsel SUDOKU\n\rW miejsce tego pliku utworzono nowy."},
+       {{d / "Dane/dane.xml", d / "Dane/dane.xml.damaged-20261214-101500", PowodNieXml}},
+       "Plik /home/ola/.local/share/Tarsel SUDOKU/Dane/dane.xml był uszkodzony\n\r"
+       "(plik nie jest poprawnym dokumentem XML).\n\r"
+       "Zachowano go obok jako dane.xml.damaged-20261214-101500\n\ri utworzono nowy."},
       {"statystyki z zapisami",
        {{d / "Gra/gra3.xml", d / "Gra/gra3.xml.damaged-1", "element IL_PROB: 'l' nie jest poprawną liczbą całkowitą."},
         {d / "Gra/gra_tl3.xml", d / "Gra/gra_tl3.xml.kept-1", "zapisane gry odłożono razem z plikiem statystyk"}},
-       "Nie udało się odczytać pliku Gra/gra3.xml:\n\relement IL_PROB: 'l' nie jest poprawną liczbą całkowitą.\n\r"
-       "Plik zachowano jako Gra/gra3.xml.damaged-1,\n\r"
-       "Gra/gra_tl3.xml jako Gra/gra_tl3.xml.kept-1 (zapisane gry odłożono razem z plikiem statystyk)\n\r"
-       "w folderze danych gry:\n\r/home/ola/.local/share/Tarsel SUDOKU\n\rW miejsce tych plików utworzono nowe."},
+       "Plik /home/ola/.local/share/Tarsel SUDOKU/Gra/gra3.xml był uszkodzony\n\r"
+       "(element IL_PROB: 'l' nie jest poprawną liczbą całkowitą).\n\r"
+       "Zachowano go obok jako gra3.xml.damaged-1,\n\ra plik gra_tl3.xml jako gra_tl3.xml.kept-1,\n\r"
+       "i utworzono nowe."},
+      {"poprawiony plik graczy",
+       {{d / "Dane/dane.xml", d / "Dane/dane.xml.damaged-2", "element SKORKA: 'l' nie jest poprawną liczbą całkowitą.",
+         true}},
+       "Plik /home/ola/.local/share/Tarsel SUDOKU/Dane/dane.xml był uszkodzony\n\r"
+       "(element SKORKA: 'l' nie jest poprawną liczbą całkowitą).\n\r"
+       "Zachowano go obok jako dane.xml.damaged-2;\n\rnieczytelne wartości zastąpiono domyślnymi."},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    EXPECT_EQ(TekstOdlozenia(p.pliki, d), p.tekst);
+    EXPECT_EQ(TekstOdlozenia(p.pliki), p.tekst);
     RozmowaNagrywajaca rozmowa;
-    PowiedzOOdlozonych(rozmowa, p.pliki, d);
+    PowiedzOOdlozonych(rozmowa, p.pliki);
     if (p.tekst.empty()) {
       EXPECT_TRUE(rozmowa.komunikaty.empty());
     } else {

@@ -149,24 +149,35 @@ TEST(NaprawaPlikuGraczy, InnyKorzenJestCzytany) {
   }
 }
 
-// A file that parses but whose values cannot be read is kept aside like a
-// damaged one, and the reason names the file and the element.
+// A file that parses but whose numbers cannot be read is kept aside like a
+// damaged one; in its place the same file with those numbers emptied, so the
+// players stay. The reason names the element.
 TEST(NaprawaPlikuGraczy, NieczytelnaWartoscOdkladaPlik) {
   const struct {
     const char* tresc;
     const char* element;
+    const char* poprawiony;
+    std::vector<std::pair<int, std::string>> gracze;
+    int pominietych;
   } przypadki[] = {
-      {"<ROOT><DANE><NR_GRACZ_AKTYWNY>1x</NR_GRACZ_AKTYWNY></DANE></ROOT>", "NR_GRACZ_AKTYWNY"},
-      {"<ROOT><DANE/><GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ola</NAZWA><SKORKA>l</SKORKA></GRACZ></ROOT>", "SKORKA"},
-      {"<ROOT><DANE/><GRACZ><NR_GRACZA>1a</NR_GRACZA></GRACZ></ROOT>", "NR_GRACZA"},
+      {"<ROOT><DANE><NR_GRACZ_AKTYWNY>1x</NR_GRACZ_AKTYWNY></DANE><GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ola</NAZWA>"
+       "</GRACZ><GRACZ><NR_GRACZA>2</NR_GRACZA><NAZWA>Ala</NAZWA></GRACZ></ROOT>",
+       "NR_GRACZ_AKTYWNY",
+       "<ROOT><DANE><NR_GRACZ_AKTYWNY/></DANE><GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ola</NAZWA></GRACZ><GRACZ>"
+       "<NR_GRACZA>2</NR_GRACZA><NAZWA>Ala</NAZWA></GRACZ></ROOT>",
+       {{1, "Ola"}, {2, "Ala"}}, 0},
+      {"<ROOT><DANE/><GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ola</NAZWA><SKORKA>l</SKORKA></GRACZ></ROOT>", "SKORKA",
+       "<ROOT><DANE/><GRACZ><NR_GRACZA>1</NR_GRACZA><NAZWA>Ola</NAZWA><SKORKA/></GRACZ></ROOT>", {{1, "Ola"}}, 0},
+      {"<ROOT><DANE/><GRACZ><NR_GRACZA>1a</NR_GRACZA></GRACZ></ROOT>", "NR_GRACZA",
+       "<ROOT><DANE/><GRACZ><NR_GRACZA/></GRACZ></ROOT>", {}, 1},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tresc);
     FolderGraczy f;
     f.Zapisz(p.tresc);
-    EXPECT_EQ(f.plik.OtworzIWczytajGraczy(), 0);
-    EXPECT_EQ(f.plik.IloscGraczy(), 0);
-    EXPECT_EQ(f.Plik(), NowyPlik(0));
+    EXPECT_EQ(f.plik.OtworzIWczytajGraczy(), p.pominietych);
+    EXPECT_EQ(f.Lista(), p.gracze);
+    EXPECT_EQ(f.Plik(), std::string("<?xml version=\"1.0\"?>") + p.poprawiony);
     const std::vector<fs::path> naDysku = OdlozoneNaDysku(f);
     ASSERT_EQ(naDysku.size(), 1u);
     EXPECT_EQ(TrescPliku(naDysku[0]), p.tresc);
@@ -175,7 +186,7 @@ TEST(NaprawaPlikuGraczy, NieczytelnaWartoscOdkladaPlik) {
     EXPECT_EQ(odlozone[0].plik, f.plik.SciezkaPliku());
     EXPECT_EQ(odlozone[0].odlozony, naDysku[0]);
     EXPECT_NE(odlozone[0].powod.find(p.element), std::string::npos) << odlozone[0].powod;
-    EXPECT_NE(odlozone[0].powod.find("dane.xml"), std::string::npos) << odlozone[0].powod;
+    EXPECT_TRUE(odlozone[0].poprawiony);
     EXPECT_TRUE(f.plik.WezOdlozone().empty()) << "told once";
   }
 }

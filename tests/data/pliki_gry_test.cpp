@@ -120,14 +120,23 @@ TEST(PlikiGry, NaprawaOdtwarzaBrakujaceIUszkodzone) {
        {"gra_tl1.xml (kept): " + ZapisyGracza}},
       {"uszkodzony gra", PlikGry::Statystyki, "<PLANSZE><SUDOKU>", ZapisyGracza.c_str(), Statystyki1, Zapisy1,
        {"gra1.xml: <PLANSZE><SUDOKU>", "gra_tl1.xml (kept): " + ZapisyGracza}},
+      // A player's number that cannot be read: the file is kept aside and
+      // mended (that value emptied), the rest and the other file stay.
       {"nieczytelna liczba w gra", PlikGry::Statystyki,
-       "<PLANSZE><SUDOKU><DANE/><GRACZ><IL_PROB>l</IL_PROB></GRACZ></SUDOKU></PLANSZE>", ZapisyGracza.c_str(),
-       Statystyki1, Zapisy1,
-       {"gra1.xml: <PLANSZE><SUDOKU><DANE/><GRACZ><IL_PROB>l</IL_PROB></GRACZ></SUDOKU></PLANSZE>",
-        "gra_tl1.xml (kept): " + ZapisyGracza}},
+       "<PLANSZE><SUDOKU><DANE/><GRACZ><IL_PROB>l</IL_PROB><CZAS>7</CZAS></GRACZ></SUDOKU></PLANSZE>",
+       ZapisyGracza.c_str(), "<PLANSZE><SUDOKU><DANE/><GRACZ><IL_PROB/><CZAS>7</CZAS></GRACZ></SUDOKU></PLANSZE>",
+       ZapisyGracza, {"gra1.xml: <PLANSZE><SUDOKU><DANE/><GRACZ><IL_PROB>l</IL_PROB><CZAS>7</CZAS></GRACZ></SUDOKU></PLANSZE>"}},
       {"nieczytelna liczba w gra_tl", PlikGry::Zapisy, StatystykiGracza.c_str(),
        "<PLANSZE><SUDOKU><DANE/><GRACZ><NR_GRACZA>5x</NR_GRACZA></GRACZ></SUDOKU></PLANSZE>", StatystykiGracza,
-       Zapisy1, {"gra_tl1.xml: <PLANSZE><SUDOKU><DANE/><GRACZ><NR_GRACZA>5x</NR_GRACZA></GRACZ></SUDOKU></PLANSZE>"}},
+       "<PLANSZE><SUDOKU><DANE/><GRACZ><NR_GRACZA/></GRACZ></SUDOKU></PLANSZE>",
+       {"gra_tl1.xml: <PLANSZE><SUDOKU><DANE/><GRACZ><NR_GRACZA>5x</NR_GRACZA></GRACZ></SUDOKU></PLANSZE>"}},
+      // A board's own number that cannot be read: rebuilt from the board
+      // file, the saved games kept aside with it.
+      {"nieczytelna trudność w gra", PlikGry::Statystyki,
+       "<PLANSZE><SUDOKU><DANE><TRUDNOSC>1b</TRUDNOSC></DANE></SUDOKU></PLANSZE>", ZapisyGracza.c_str(), Statystyki1,
+       Zapisy1,
+       {"gra1.xml: <PLANSZE><SUDOKU><DANE><TRUDNOSC>1b</TRUDNOSC></DANE></SUDOKU></PLANSZE>",
+        "gra_tl1.xml (kept): " + ZapisyGracza}},
       {"gra nie jest XML", PlikGry::Statystyki, "gra", brak, Statystyki1, Zapisy1, {"gra1.xml: gra"}},
       {"pusty gra", PlikGry::Statystyki, "", brak, Statystyki1, Zapisy1, {"gra1.xml: "}},
       {"dobry gra", PlikGry::Statystyki, StatystykiGracza.c_str(), ZapisyGracza.c_str(), StatystykiGracza,
@@ -233,7 +242,7 @@ TEST(PlikiGry, NaprawaMowiCoOdlozyla) {
   const Odlozone odlozone = statystyki.WezOdlozone();
   ASSERT_EQ(odlozone.size(), 2u);
   EXPECT_EQ(odlozone[0].plik, profil.Gra() / "gra1.xml");
-  EXPECT_EQ(odlozone[0].powod, "element TRUDNOSC w 1. planszy (SUDOKU): 'x' nie jest poprawną liczbą całkowitą.");
+  EXPECT_EQ(odlozone[0].powod, "element TRUDNOSC: 'x' nie jest poprawną liczbą całkowitą.");
   EXPECT_EQ(odlozone[1].plik, profil.Gra() / "gra_tl1.xml");
   EXPECT_EQ(profil.Tresc(odlozone[1].odlozony.filename().string()), ZapisyGracza);
   EXPECT_TRUE(statystyki.WezOdlozone().empty());

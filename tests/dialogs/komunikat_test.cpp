@@ -98,6 +98,29 @@ TEST(UkladKomunikatu, TheSameTextWrapsNarrowerBesideASign) {
   EXPECT_GT(Napis(ze, "lbl1").height(), Napis(bez, "lbl1").height());
 }
 
+// A long message (a kept-aside file with its path) is set smaller so that it
+// stays inside the box; a short one keeps the box's font.
+TEST(UkladKomunikatu, ALongTextShrinksToFitTheBand) {
+  const std::string dlugi =
+      "Plik /home/ola/.local/share/Tarsel SUDOKU/Gra/gra3.xml był uszkodzony\n\r"
+      "(element IL_PROB: 'l' nie jest poprawną liczbą całkowitą).\n\r"
+      "Zachowano go obok jako gra3.xml.damaged-20261214-203543,\n\r"
+      "a plik gra_tl3.xml jako gra_tl3.xml.kept-20261214-203543,\n\ri utworzono nowe.";
+  TKomunikat okno(Obrazy);
+  okno.Ustaw("BRAWO", ZnakSukces);
+  EXPECT_EQ(QFontInfo(Napis(okno, "lbl1").font()).pixelSize(), 16);
+  okno.Ustaw(dlugi, ZnakBlad);
+  const QLabel& lbl1 = Napis(okno, "lbl1");
+  EXPECT_LT(QFontInfo(lbl1.font()).pixelSize(), 16);
+  EXPECT_GE(QFontInfo(lbl1.font()).pixelSize(), 9);
+  EXPECT_EQ(Napis(okno, "lbl2").font(), lbl1.font());
+  EXPECT_LE(lbl1.height(), 101);
+  EXPECT_GE(lbl1.y(), 26);
+  EXPECT_LE(lbl1.geometry().bottom(), 26 + 101);
+  okno.Ustaw("BRAWO", ZnakSukces);
+  EXPECT_EQ(QFontInfo(Napis(okno, "lbl1").font()).pixelSize(), 16) << "the next text starts from the box's font";
+}
+
 TEST(UkladKomunikatu, AnUnknownSignKeepsTheDesignPlaces) {
   TKomunikat okno(Obrazy);
   okno.Ustaw("BRAWO", 7);

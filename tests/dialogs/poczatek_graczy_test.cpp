@@ -73,8 +73,8 @@ TEST(PoczatkowaIloscGraczy, NieaktualnyNumerPrzyDwochGraczachWybieraGracza) {
   EXPECT_TRUE(rozmowa.komunikaty.empty());
 }
 
-// A player file with a value that cannot be read is kept aside, the player
-// is told where, and the game goes on to the dialog for a new player.
+// A player file with a number that cannot be read is kept aside, the player
+// is told where, and the mended file keeps the player, who plays.
 TEST(PoczatkowaIloscGraczy, NieczytelnyPlikGraczyJestOdkladany) {
   FolderGraczy f;
   const std::string zly = "<ROOT><DANE><NR_GRACZ_AKTYWNY>1x</NR_GRACZ_AKTYWNY></DANE>"
@@ -86,11 +86,13 @@ TEST(PoczatkowaIloscGraczy, NieczytelnyPlikGraczyJestOdkladany) {
     powiedziano = brak;
     return WynikGraczy::Wybrano;
   }));
-  EXPECT_EQ(powiedziano, true);
+  EXPECT_EQ(powiedziano, std::nullopt) << "one player: no dialog";
+  EXPECT_EQ(f.plik.IDGracza(), 1);
+  EXPECT_EQ(f.plik.Gracz(1).nazwa, "Ala");
   ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
   const std::string& tekst = rozmowa.komunikaty[0].tekst;
   EXPECT_EQ(rozmowa.komunikaty[0].znak, ZnakBlad);
-  for (const char* fragment : {"Dane/dane.xml", "NR_GRACZ_AKTYWNY", "'1x'", "Dane/dane.xml.damaged-"})
+  for (const char* fragment : {"Dane/dane.xml ", "NR_GRACZ_AKTYWNY", "'1x'", " dane.xml.damaged-", "zastąpiono domyślnymi"})
     EXPECT_NE(tekst.find(fragment), std::string::npos) << fragment << " in " << tekst;
   int odlozonych = 0;
   for (const auto& w : std::filesystem::directory_iterator(f.plik.SciezkaPliku().parent_path()))

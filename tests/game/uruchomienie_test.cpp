@@ -78,9 +78,11 @@ TEST_F(UruchomienieTest, NieczytelnyPlikRekordowJestOdkladany) {
     std::vector<std::string> odlozone;
   } przypadki[] = {
       {"statystyki rodzaju gracza", "gra1.xml", "<GRACZ><NR_GRACZA>9</NR_GRACZA><IL_PROB>l</IL_PROB></GRACZ>",
-       "IL_PROB", {"gra1.xml", "gra_tl1.xml"}},
+       "IL_PROB", {"gra1.xml"}},
       {"statystyki innego rodzaju", "gra4.xml", "<GRACZ><NR_GRACZA>x</NR_GRACZA></GRACZ>", "NR_GRACZA",
-       {"gra4.xml", "gra_tl4.xml"}},
+       {"gra4.xml"}},
+      {"numer planszy w statystykach", "gra1.xml", "<NR_PLANSZY>1q</NR_PLANSZY>", "NR_PLANSZY",
+       {"gra1.xml", "gra_tl1.xml"}},
       {"zapisy rodzaju gracza", "gra_tl1.xml", "<GRACZ><NR_GRACZA>5 5</NR_GRACZA></GRACZ>", "NR_GRACZA",
        {"gra_tl1.xml"}},
   };
