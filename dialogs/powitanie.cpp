@@ -1,7 +1,10 @@
 #include "dialogs/powitanie.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QThread>
+#include <QWindow>
 
 #include "dialogs/polozenie_okna.h"
 
@@ -14,8 +17,18 @@ OknoPowitalne::OknoPowitalne(const QString& obraz, QSize rozmiar)
   UmiescNaEkranie(*this);
 }
 
+// A window manager maps the window when it gets to it: the picture is
+// painted once the window is exposed (waiting a short while at most), as
+// the start-up work that follows runs no event loop.
 void OknoPowitalne::Pokaz() {
+  constexpr int NajdluzejMs = 500;
   show();
+  QElapsedTimer czas;
+  czas.start();
+  while (windowHandle() != nullptr && !windowHandle()->isExposed() && czas.elapsed() < NajdluzejMs) {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(5);
+  }
   repaint();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

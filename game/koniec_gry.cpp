@@ -1,17 +1,29 @@
 // Finishing a board, giving up, the solvability check and revealing cells.
+#include "data/blad.h"
 #include "game/gra.h"
 #include "game/teksty.h"
 
 namespace tarsel {
 
-// The success is written before the message waits for the player.
+// The success is written before the message waits for the player. The
+// player is told of it even when the write fails, and then of the error
+// (the caller shows it); the entry keeps the success, so the next write of
+// the board's statistics records it.
 void Gra::GraZakonczona(int wynik) {
   if (wynik != 2 || !stan_.WGrze()) return;
   stan_.KoniecGry = KoniecGryKoniec;
   stan_.MenuZapisz = false;
   stan_.MenuDrukuj = false;
-  Biezacy().IL_SUKCESOW += 1;
-  ZapiszStatystyke();
+  WpisListy& wpis = Biezacy();
+  wpis.IL_SUKCESOW += 1;
+  const int czas = CzasRozgrywki();
+  if (wpis.NAJLEPSZY_CZAS == 0 || czas < wpis.NAJLEPSZY_CZAS) wpis.NAJLEPSZY_CZAS = czas;
+  try {
+    ZapiszStatystyke();
+  } catch (const BladDanych&) {
+    Pokaz(teksty::Brawo, ZnakBrak, false);
+    throw;
+  }
   Pokaz(teksty::Brawo, ZnakBrak, false);
 }
 

@@ -63,11 +63,19 @@ void Gra::PostawPlansze(std::unique_ptr<Model> nowy) {
   solver_.PrzygotujSzukanie();
 }
 
+// The attempt is written before anything of the game changes: an open
+// whose write fails leaves the game and the list entry as they were, and
+// counts no attempt.
 bool Gra::OtworzGre(int nr, bool zapisana) {
   if (!NaLiscie(nr)) return false;
   auto nowy = NowaPlansza(nr, zapisana);
   if (!nowy) return false;
   WpisListy& wpis = WczytanyWpis(nr);
+  WpisListy otwarty = wpis;
+  otwarty.NR_GRACZA = IDGracza();
+  otwarty.IL_PROB += 1;
+  plikStatystyk_.ZapiszStatystyke(nr, IDGracza(), otwarty);
+  wpis = otwarty;
 
   UstawPolaEkranu(0, UkladRodzaju(stan_.Rodzaj));
   stan_.CzasSesji = 0;
@@ -77,14 +85,11 @@ bool Gra::OtworzGre(int nr, bool zapisana) {
   stan_.GraZapisana = zapisana;
   PostawPlansze(std::move(nowy));
   stan_.Pauza = false;
-  wpis.NR_GRACZA = IDGracza();
   UstawIDGry(nr);
   stan_.MenuZapisz = false;
   stan_.MenuDrukuj = true;
   stan_.KoniecGry = 0;
   UstawZaznaczenieNaPoczatku();
-  wpis.IL_PROB += 1;
-  ZapiszStatystyke();
   stan_.EkranWyboru = 0;
   return true;
 }

@@ -121,10 +121,13 @@ void EtykietyPlanszy(Gra& gra, Plotno& p) {
 
 }  // namespace
 
+void KrokPlanszy(Gra& gra, StanOkna& okno) {
+  UstawMenuGry(gra, okno);
+  if (!gra.stan().MenuRozwiniete && okno.ZaslonaOtwartaCala()) KrokKlawiaturyPlanszy(gra, okno);
+}
+
 void RysujEkranPlanszy(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
   StanGry& s = gra.stan();
-  UstawMenuGry(gra, okno);
-  if (!s.MenuRozwiniete && okno.ZaslonaOtwartaCala()) KrokKlawiaturyPlanszy(gra, okno);
   Tlo(s.Rodzaj, p);
   RysujZnakTrybuEkranu(okno, p);
   if (UkladRodzaju(s.Rodzaj) == 0) p.Obraz(Lista::Drewno_dodatki, s.Rodzaj - 1, 299, 693);

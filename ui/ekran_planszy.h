@@ -9,8 +9,11 @@
 
 namespace tarsel {
 
-// Also sets the save and print flags of the game menu, applies the arrow
-// and value requests and moves the cover one step.
+// The screen's state step: the save and print flags of the game menu, then,
+// with the menu closed and the cover open, the arrow and value requests.
+void KrokPlanszy(Gra& gra, StanOkna& okno);
+
+// Also moves the cover one step.
 void RysujEkranPlanszy(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz);
 
 }  // namespace tarsel

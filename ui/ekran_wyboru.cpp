@@ -5,7 +5,6 @@
 
 #include "board/rodzaje.h"
 #include "game/regiony.h"
-#include "ui/krok_klawiatury.h"
 #include "ui/napisy.h"
 #include "ui/odczyt_stanu.h"
 #include "ui/pasek_menu.h"
@@ -40,8 +39,7 @@ Kolor UstawKolorGry(const WpisListy& w) {
   return napisy::BezProby;
 }
 
-void RysujObrazyWyboru(Gra& gra, StanOkna& okno, Plotno& p) {
-  KrokKlawiaturyWyboru(gra, okno);
+void RysujObrazyWyboru(Gra& gra, const StanOkna& okno, Plotno& p) {
   const StanGry& s = gra.stan();
   const TGracz& g = gra.Gracz();
   p.Obraz(W, 0, 0, 0);

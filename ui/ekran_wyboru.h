@@ -13,8 +13,8 @@ namespace tarsel {
 // yellow once tried, grey-green before any attempt.
 Kolor UstawKolorGry(const WpisListy& w);
 
-// The list key requests, then every image of the screen.
-void RysujObrazyWyboru(Gra& gra, StanOkna& okno, Plotno& p);
+// Every image of the screen.
+void RysujObrazyWyboru(Gra& gra, const StanOkna& okno, Plotno& p);
 
 // The menu bar, the 15 row numbers and the statistics panel.
 void RysujTekstyWyboru(Gra& gra, const StanOkna& okno, Plotno& p);

@@ -1,9 +1,11 @@
 #include "ui/glowna.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTime>
 #include <optional>
 
@@ -32,14 +34,27 @@ TGlowna::TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy,
   timer_.setInterval(OkresKlatki);
   connect(&timer_, &QTimer::timeout, this, [this] { Klatka(); });
   timer_.start();
+  NaSrodekEkranu();
 }
 
+// The surface's area centred on the primary screen's area left free by
+// panels and docks (the window's frame is not known before it is shown).
+void TGlowna::NaSrodekEkranu() {
+  const QScreen* ekran = QGuiApplication::primaryScreen();
+  if (ekran == nullptr) return;
+  QRect r(QPoint(), size());
+  r.moveCenter(ekran->availableGeometry().center());
+  setGeometry(r);
+}
+
+// The state step runs with the surface free: a box it opens runs its own
+// event loop, in which this timer keeps drawing the board behind the box.
 void TGlowna::Klatka() {
-  {
+  if (KrokKlatki(gra_, okno_, !powierzchnia_.isNull() && !powierzchnia_.paintingActive())) {
     QPainter painter(&powierzchnia_);
     PlotnoQt plotno(painter, obrazy_);
     const QTime t = QTime::currentTime();
-    tarsel::Klatka(gra_, okno_, plotno, GodzinaDnia{t.hour(), t.minute(), t.second()});
+    RysujKlatke(gra_, okno_, plotno, GodzinaDnia{t.hour(), t.minute(), t.second()});
   }
   update();
 }

@@ -44,6 +44,8 @@ class TGlowna : public QWidget, public Polecenia {
   void Klatka();
   // A point of the widget in surface pixels.
   QPoint NaPowierzchnie(QPoint p) const;
+  // Centres the window on the screen (done when it is made).
+  void NaSrodekEkranu();
 
   // Polecenia.
   void okienko_pomoc() override;

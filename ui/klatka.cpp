@@ -2,16 +2,27 @@
 
 #include <exception>
 
+#include "game/raport_bledu.h"
 #include "ui/ekran_planszy.h"
 #include "ui/ekran_wyboru.h"
 #include "ui/krok_klawiatury.h"
 
 namespace tarsel {
 
-void Klatka(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
+bool KrokKlatki(Gra& gra, StanOkna& okno, bool powierzchniaGotowa) {
   gra.LiczCzas();
-  okno.PowierzchniaGotowa = p.Gotowe();
-  if (!okno.PowierzchniaGotowa) return;
+  okno.PowierzchniaGotowa = powierzchniaGotowa;
+  if (!powierzchniaGotowa) return false;
+  RaportBledu(gra.rozmowa(), [&] {
+    if (gra.stan().EkranWyboru == 1)
+      KrokKlawiaturyWyboru(gra, okno);
+    else
+      KrokPlanszy(gra, okno);
+  });
+  return true;
+}
+
+void RysujKlatke(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
   try {
     if (gra.stan().EkranWyboru == 1) RysujObrazyWyboru(gra, okno, p);
     if (gra.stan().EkranWyboru == 0) RysujEkranPlanszy(gra, okno, p, teraz);
@@ -21,6 +32,10 @@ void Klatka(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
   }
   KoniecKlatkiKlawiatury(okno);
   gra.KlatkaNarysowana();
+}
+
+void Klatka(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
+  if (KrokKlatki(gra, okno, p.Gotowe())) RysujKlatke(gra, okno, p, teraz);
 }
 
 }  // namespace tarsel

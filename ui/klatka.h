@@ -1,5 +1,8 @@
-// One frame of the main window: the clock step, then the whole surface
-// drawn from the state, then the end of the frame.
+// One frame of the main window, in two steps. The state step runs the clock
+// and applies the key requests; what they start may open a box (the
+// success message, a data error), so it runs while no canvas is held on the
+// surface. The drawing step then composes the whole surface from the state
+// and ends the frame; it never opens a window.
 #pragma once
 
 #include "game/gra.h"
@@ -9,10 +12,20 @@
 
 namespace tarsel {
 
-// While the surface cannot be drawn on, only the clock step runs and
-// okno.PowierzchniaGotowa is cleared; the key requests wait for a frame that
-// draws. An exception while drawing ends the frame there, unfinished: the
-// requests stay and the frame's time is not taken.
+// The clock step, then, when the surface can be drawn on, the key requests:
+// each is taken before it is applied, so a frame run inside the event loop
+// of a box they opened does not apply it again. A data error they raise is
+// shown once. While the surface cannot be drawn on, okno.PowierzchniaGotowa
+// is cleared and the requests wait. Returns whether the frame goes on to
+// draw.
+bool KrokKlatki(Gra& gra, StanOkna& okno, bool powierzchniaGotowa);
+
+// The whole surface drawn from the state, then the end of the frame. An
+// exception while drawing ends the frame there, unfinished: the frame's
+// time is not taken.
+void RysujKlatke(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz);
+
+// Both steps onto a canvas the caller holds.
 void Klatka(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz);
 
 }  // namespace tarsel

@@ -1,5 +1,7 @@
 #include "ui/krok_klawiatury.h"
 
+#include <utility>
+
 #include "board/nawigacja.h"
 
 namespace tarsel {
@@ -26,12 +28,16 @@ void KrokKlawiaturyPlanszy(Gra& gra, StanOkna& okno) {
                                    {Kierunek::Prawo, NastepnePole},
                                    {Kierunek::Dol, NastepnePoleWKolumnie},
                                    {Kierunek::Gora, PoprzedniePoleWKolumnie}};
+  // Taken first: the value may finish the board, and the frames that run
+  // while "BRAWO" is up must not apply the requests again.
+  const std::uint8_t kierunki = std::exchange(okno.ZadanieKlawisza, 0);
+  const std::uint16_t cyfry = std::exchange(okno.ZadanieCyfry, 0);
   for (const Krok& k : kroki)
-    if (MaBit(okno.ZadanieKlawisza, k.k)) {
+    if (MaBit(kierunki, k.k)) {
       const StanGry& s = gra.stan();
       gra.Zaznacz(k.ruch(gra.model(), {s.ZaznaczoneX, s.ZaznaczoneY}));
     }
-  gra.KrokKlawiatury(okno.ZadanieCyfry, okno.TrybNotatek);
+  gra.KrokKlawiatury(cyfry, okno.TrybNotatek);
 }
 
 void KrokKlawiaturyWyboru(Gra& gra, StanOkna& okno) {

@@ -9,7 +9,8 @@ namespace tarsel {
 
 // Board screen (the caller checks that the game menu is closed and the
 // cover open): the arrows in the order left, right, down, up, then the
-// highest value request, unless the selected cell is a given.
+// highest value request, unless the selected cell is a given. The arrow and
+// value requests are taken (cleared) before they are applied.
 void KrokKlawiaturyPlanszy(Gra& gra, StanOkna& okno);
 
 // Selection screen: down, up, page down, page up, home, end; each list

@@ -75,6 +75,9 @@ struct StanOkna {
   int OstatniaMyszX = 0;
   int OstatniaMyszY = 0;
   int ChwytSuwaka = 0;  // grab offset while the slider knob is dragged
+  // A double click opened a board: the release that ends it is not a click
+  // on the board.
+  bool PominZwolnienie = false;
   bool KursorReki = false;
 
   bool ZaslonaOtwartaCala() const { return PozycjaZaslony == ZaslonaOtwarta; }

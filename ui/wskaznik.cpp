@@ -2,6 +2,8 @@
 // button up, a double click on a list row.
 #include "ui/wskaznik.h"
 
+#include <utility>
+
 #include "board/rodzaje.h"
 #include "game/raport_bledu.h"
 #include "game/regiony.h"
@@ -112,10 +114,14 @@ void KliknijMenuGry(Gra& gra, const StanOkna& okno, Polecenia& polecenia, int x,
   }
 }
 
-void Graj(Gra& gra, StanOkna& okno) {
+// "Graj" starts the selected board anew; "Graj zapisaną" opens its save.
+void Graj(Gra& gra, StanOkna& okno, bool zapisana) {
   gra.gracze().ZapiszGracza(gra.IDGracza());
   okno.PozycjaZaslony = ZaslonaOtwarta;
-  gra.OtworzNowaGre(gra.stan().IDGry);
+  if (zapisana)
+    gra.OtworzZapisanaGre(gra.stan().IDGry);
+  else
+    gra.OtworzNowaGre(gra.stan().IDGry);
 }
 
 // The selection screen's buttons, with the game menu closed. While the knob
@@ -137,8 +143,8 @@ void KliknijWybor(Gra& gra, StanOkna& okno, int x, int y) {
     if (regiony::StrzalkaWGore.Zawiera(x, y)) return gra.ListaGierWGore();
     if (regiony::StrzalkaWDol.Zawiera(x, y)) return gra.ListaGierWDol();
     if (regiony::PrzyciskLosuj.Zawiera(x, y)) return gra.Losuj();
-    if (regiony::PrzyciskGraj.Zawiera(x, y) || (regiony::PrzyciskGrajZapis.Zawiera(x, y) && WybranaMaZapis(gra)))
-      return Graj(gra, okno);
+    if (regiony::PrzyciskGraj.Zawiera(x, y)) return Graj(gra, okno, false);
+    if (regiony::PrzyciskGrajZapis.Zawiera(x, y) && WybranaMaZapis(gra)) return Graj(gra, okno, true);
   }
   TGracz& g = gra.Gracz();
   bool* const filtry[] = {&g.los_proby, &g.los_sukcesy, &g.los_poddania, &g.los_zapisy};
@@ -177,12 +183,14 @@ void Zwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy prz
 
 // Only the buttons whose release ends the drag can start it.
 void MyszWcisnieta(Gra& gra, StanOkna& okno, PrzyciskMyszy przycisk, int x, int y) {
+  okno.PominZwolnienie = false;  // a new click
   const StanGry& s = gra.stan();
   if (przycisk == PrzyciskMyszy::Prawy || !NaWyborze(gra) || okno.ChwytSuwaka != 0) return;
   if (regiony::Suwak(s.PozycjaSuwaka).Zawiera(x, y)) okno.ChwytSuwaka = y - s.PozycjaSuwaka;
 }
 
 void MyszZwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy przycisk, int x, int y) {
+  if (std::exchange(okno.PominZwolnienie, false)) return;
   RaportBledu(gra.rozmowa(), [&] { Zwolniona(gra, okno, polecenia, przycisk, x, y); });
 }
 
@@ -191,6 +199,7 @@ void MyszDwuklik(Gra& gra, StanOkna& okno) {
   RaportBledu(gra.rozmowa(), [&] {
     if (WybierzWiersz(gra, okno.OstatniaMyszX, okno.OstatniaMyszY)) OtworzWybrana(gra, okno);
   });
+  okno.PominZwolnienie = !NaWyborze(gra);
 }
 
 }  // namespace tarsel

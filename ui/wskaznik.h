@@ -23,10 +23,12 @@ void MyszWcisnieta(Gra& gra, StanOkna& okno, PrzyciskMyszy przycisk, int x, int 
 // open game menu.
 void MyszPrzesunieta(Gra& gra, StanOkna& okno, int x, int y);
 
-// The commands of a click.
+// The commands of a click; none for the release that ends a double click
+// which opened a board.
 void MyszZwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy przycisk, int x, int y);
 
-// Plays the list row under the last pointer position.
+// Plays the list row under the last pointer position; the board opens with
+// its usual first selection, whatever lies under the pointer.
 void MyszDwuklik(Gra& gra, StanOkna& okno);
 
 }  // namespace tarsel

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,13 @@ struct RozmowaNagrywajaca : tarsel::Rozmowa {
   std::vector<Komunikat> komunikaty;
   std::vector<std::string> pytania;
   std::deque<bool> odpowiedzi;
+  // Runs while a message is up, as the box's own event loop would.
+  std::function<void(const Komunikat&)> wPudelku;
 
-  void PokazKomunikat(const std::string& tekst, int znak) override { komunikaty.push_back({tekst, znak}); }
+  void PokazKomunikat(const std::string& tekst, int znak) override {
+    komunikaty.push_back({tekst, znak});
+    if (wPudelku) wPudelku({tekst, znak});
+  }
 
   bool Pytanie(const std::string& tekst) override {
     pytania.push_back(tekst);

@@ -169,3 +169,83 @@ TEST_F(GraTestowa, PokazaneKandydatyZgadzajaSieZPlanszaPoSprawdzeniu) {
   gra->CzySudokuJestDoRozwiazania();
   EXPECT_EQ(model().Konflikty, konflikty);
 }
+
+namespace {
+
+// Fills every empty cell of the open board with its solution.
+void Rozwiaz(Gra& gra, const Warstwa<int>& r, const std::vector<Pole>& puste) {
+  for (const Pole& p : puste) {
+    gra.Zaznacz(p);
+    gra.WpiszWartosc(r[p.x][p.y]);
+  }
+}
+
+}  // namespace
+
+// A success that cannot be written is still a success for the player:
+// "BRAWO" first, then the write error reaches the caller. The entry keeps
+// the success, so the next write of the board's statistics records it.
+TEST_F(GraTestowa, BrawoTakzeGdyZapisSukcesuSiePsuje) {
+  Otworz(16);
+  const auto r = Rozwiazanie();
+  auto puste = PustePola();
+  const Pole ostatnie = puste.back();
+  puste.pop_back();
+  Rozwiaz(*gra, r, puste);
+  // A folder where the statistics file was: it cannot be replaced.
+  const auto plik = foldery.Danych / "Gra" / "gra1.xml";
+  std::filesystem::remove(plik);
+  std::filesystem::create_directory(plik);
+
+  EXPECT_THROW(Wpisz(ostatnie, r[ostatnie.x][ostatnie.y]), BladDanych);
+  EXPECT_EQ(rozmowa.komunikaty, std::vector<Komunikat>{K(teksty::Brawo, ZnakBrak)});
+  EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
+  EXPECT_EQ(gra->lista()[16].IL_SUKCESOW, 1);
+
+  std::filesystem::remove(plik);
+  gra->ZapiszCzas();
+  EXPECT_EQ(WpisNaDysku(16).IL_SUKCESOW, 1);
+}
+
+// The best time is the game's clock at the success, kept while no later
+// success beats it; 0 means none yet. The game's clock counts the time
+// before the save of a saved game too.
+TEST_F(GraTestowa, NajlepszyCzasToNajkrotszaUdanaGra) {
+  struct Przypadek {
+    bool zapisana;
+    int czasZapisu;  // the saved game's clock, for a saved game
+    int czasSesji;
+    int najlepszy;  // expected after the success
+  };
+  const Przypadek przypadki[] = {
+      {false, 0, 50, 50},  // the first success
+      {false, 0, 80, 50},  // slower: kept
+      {false, 0, 30, 30},  // faster
+      {true, 20, 15, 30},  // 35 s with the time before the save: kept
+      {true, 20, 5, 25},   // 25 s: faster
+  };
+  Otworz(17);
+  const auto r = Rozwiazanie();
+  const auto puste = PustePola();
+  EXPECT_EQ(WpisNaDysku(17).NAJLEPSZY_CZAS, 0);
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.czasSesji);
+    if (c.zapisana) {
+      // A save after one move, with the clock at czasZapisu.
+      ASSERT_TRUE(gra->OtworzNowaGre(17));
+      stan().CzasSesji = c.czasZapisu;
+      Wpisz(puste[0], r[puste[0].x][puste[0].y]);
+      rozmowa.odpowiedzi = {true};  // replacing the earlier save
+      gra->ZapiszGre();
+      rozmowa.odpowiedzi.clear();
+      ASSERT_TRUE(gra->OtworzZapisanaGre(17));
+    } else {
+      ASSERT_TRUE(gra->OtworzNowaGre(17));
+    }
+    stan().CzasSesji = c.czasSesji;
+    Rozwiaz(*gra, r, PustePola());
+    ASSERT_EQ(stan().KoniecGry, KoniecGryKoniec);
+    EXPECT_EQ(gra->lista()[17].NAJLEPSZY_CZAS, c.najlepszy);
+    EXPECT_EQ(WpisNaDysku(17).NAJLEPSZY_CZAS, c.najlepszy);
+  }
+}

@@ -93,6 +93,31 @@ TEST_F(GraTestowa, UszkodzonaPlanszaNieZmieniaOtwartejGry) {
   EXPECT_EQ(WpisNaDysku(0, 9).IL_PROB, 0);
 }
 
+// An open whose statistics cannot be written counts no attempt, not even
+// in the list the selection screen shows, and leaves the game as it was,
+// for a new game and for a saved one.
+TEST_F(GraTestowa, NieudaneOtwarcieNieLiczyProby) {
+  Otworz(4);
+  const auto r = Rozwiazanie();
+  Wpisz(PustePola().front(), r[PustePola().front().x][PustePola().front().y]);
+  gra->ZapiszGre();
+  gra->NowaGra();
+  ASSERT_EQ(stan().EkranWyboru, 1);
+  const WpisListy przed = gra->lista()[4];
+  const Model modelPrzed = model();
+  // A folder where the statistics file was: it cannot be replaced.
+  const auto plik = foldery.Danych / "Gra" / "gra1.xml";
+  std::filesystem::remove(plik);
+  std::filesystem::create_directory(plik);
+  for (const bool zapisana : {false, true}) {
+    SCOPED_TRACE(zapisana);
+    EXPECT_THROW(zapisana ? gra->OtworzZapisanaGre(4) : gra->OtworzNowaGre(4), BladDanych);
+    EXPECT_EQ(gra->lista()[4], przed);
+    EXPECT_EQ(stan().EkranWyboru, 1);
+    EXPECT_EQ(model().Plansza, modelPrzed.Plansza);
+  }
+}
+
 TEST_F(GraTestowa, ZapisanaGraWracaZCzasemIPozycja) {
   Otworz(2);
   const auto r = Rozwiazanie();

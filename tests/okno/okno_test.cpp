@@ -2,11 +2,15 @@
 // the widget, frames run by hand, the game state and the surface checked.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 
+#include "board/nawigacja.h"
 #include "board/solver.h"
 #include "folder_tymczasowy.h"
 #include "board/rodzaje.h"
@@ -123,13 +127,41 @@ TEST_F(Okno, EnterOtwieraWybranaPlansze) {
   EXPECT_EQ(stan().IDGry, 2);
 }
 
+// A double click as the platform delivers it: press, release, the double
+// click in place of the second press, release. The board opens with the
+// selection every open gives it, not on the cell under the pointer.
 TEST_F(Okno, DwuklikNaWierszuOtwieraPlansze) {
   const Prostokat wiersz = regiony::WierszListy(3);
-  QTest::mouseMove(glowna.get(), QPoint(wiersz.x1 + 5, wiersz.y1 + 5));
-  QTest::mouseDClick(glowna.get(), Qt::LeftButton, Qt::NoModifier, QPoint(wiersz.x1 + 5, wiersz.y1 + 5));
+  const QPoint punkt(wiersz.x1 + 5, wiersz.y1 + 5);
+  QTest::mouseMove(glowna.get(), punkt);
+  QTest::mousePress(glowna.get(), Qt::LeftButton, Qt::NoModifier, punkt);
+  QTest::mouseRelease(glowna.get(), Qt::LeftButton, Qt::NoModifier, punkt);
+  QMouseEvent dwuklik(QEvent::MouseButtonDblClick, punkt, glowna->mapToGlobal(punkt), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(glowna.get(), &dwuklik);
+  ASSERT_EQ(stan().EkranWyboru, 0);
+  // The row lies over a cell the pointer could select.
+  const Pole podWskaznikiem = gra().PoleWPunkcie(punkt.x(), punkt.y());
+  ASSERT_GE(podWskaznikiem.x, 0);
+  ASSERT_EQ(gra().model().Stale[podWskaznikiem.x][podWskaznikiem.y], 0);
+  QTest::mouseRelease(glowna.get(), Qt::LeftButton, Qt::NoModifier, punkt);
   glowna->Klatka();
-  EXPECT_EQ(stan().EkranWyboru, 0);
   EXPECT_EQ(stan().IDGry, 3);
+  const Pole poDwukliku = Zaznaczone();
+
+  gra().ZacznijOdNowa();  // the same board opened again
+  ASSERT_NE(podWskaznikiem, Zaznaczone());
+  EXPECT_EQ(poDwukliku, Zaznaczone());
+
+  // The next click is a click again.
+  Klik(punkt.x(), punkt.y());
+  EXPECT_EQ(Zaznaczone(), podWskaznikiem);
+}
+
+TEST_F(Okno, OknoNaSrodkuEkranu) {
+  const QScreen* ekran = QGuiApplication::primaryScreen();
+  ASSERT_NE(ekran, nullptr);
+  EXPECT_EQ(glowna->geometry().center(), ekran->availableGeometry().center());
 }
 
 TEST_F(Okno, KlawiszeSamePrzechodzaPlanszeDoBrawo) {
@@ -195,6 +227,50 @@ TEST_P(KazdyRodzaj, MyszaDoBrawo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rodzaje, KazdyRodzaj, ::testing::Range(1, LiczbaRodzajow + 1));
+
+// The last digit from the keyboard, with the move to its cell in the same
+// frame: the frame run while "BRAWO" is up (as the box's event loop runs
+// them) draws the board with that digit, and applies neither key again.
+TEST_F(Okno, BrawoZKlawiaturyNadPlanszaZOstatniaCyfra) {
+  Klawisz(Qt::Key_Return);
+  const auto r = Rozwiazanie();
+  std::vector<Pole> puste;
+  for (int y = 0; y < Bok; ++y)  // reading order
+    for (int x = 0; x < Bok; ++x)
+      if (gra().model().Zywe(x, y) && gra().model().Plansza[x][y] == 0) puste.push_back({x, y});
+  const Pole ostatnie = puste.back();
+  puste.pop_back();
+  for (const Pole& p : puste) {
+    gra().Zaznacz(p);
+    gra().WpiszWartosc(r[p.x][p.y]);
+  }
+  gra().Zaznacz(PoprzedniePole(gra().model(), ostatnie));
+  glowna->Klatka();
+  const KwadratPola k = gra().pola()[ostatnie.x][ostatnie.y];
+  const QRect kwadrat(k.X, k.Y, k.Rozmiar, k.Rozmiar);
+  const QImage przed = glowna->Powierzchnia().copy(kwadrat);
+
+  QImage wPudelku;
+  Pole zaznaczoneWPudelku{-1, -1};
+  rozmowa.wPudelku = [&](const RozmowaNagrywajaca::Komunikat& kom) {
+    if (kom.tekst != teksty::Brawo) return;
+    glowna->Klatka();
+    wPudelku = glowna->Powierzchnia().copy(kwadrat);
+    zaznaczoneWPudelku = Zaznaczone();
+  };
+  QTest::keyClick(glowna.get(), Qt::Key_Right);
+  Klawisz(static_cast<Qt::Key>(Qt::Key_0 + r[ostatnie.x][ostatnie.y]));
+  rozmowa.wPudelku = nullptr;
+  SprawdzBrawo(r);
+  EXPECT_EQ(zaznaczoneWPudelku, ostatnie);
+  EXPECT_EQ(Zaznaczone(), ostatnie);
+
+  glowna->Klatka();
+  const QImage po = glowna->Powierzchnia().copy(kwadrat);
+  ASSERT_FALSE(wPudelku.isNull());
+  EXPECT_NE(po, przed);
+  EXPECT_EQ(wPudelku, po);
+}
 
 TEST_F(Okno, CtrlZICtrlYCofajaIPowtarzaja) {
   Klawisz(Qt::Key_Return);

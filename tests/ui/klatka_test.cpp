@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "board/uklad_ekranu.h"
+#include "game/teksty.h"
 #include "gra_testowa.h"
 #include "ui/ekran_wyboru.h"
 #include "ui/napisy.h"
@@ -555,6 +557,33 @@ TEST_F(Klatki, UtraconaPowierzchniaNieLiczySekundIZachowujeZadania) {
   EXPECT_EQ(stan().CzasKlatki, zegar.teraz);
 }
 
+// The last digit from the keyboard when the success cannot be written:
+// "BRAWO", then the write error, both from the frame's key step (no canvas
+// is needed for them), and the frame still draws.
+TEST_F(Klatki, KlawiszKonczacyGreMowiBrawoPotemBladZapisu) {
+  Otworz(0);
+  const auto r = Rozwiazanie();
+  auto puste = PustePola();
+  const Pole ostatnie = puste.back();
+  puste.pop_back();
+  for (const Pole& q : puste) Wpisz(q, r[q.x][q.y]);
+  gra->Zaznacz(ostatnie);
+  const auto plik = foldery.Danych / "Gra" / "gra1.xml";
+  std::filesystem::remove(plik);
+  std::filesystem::create_directory(plik);
+
+  okno.ZadanieCyfry = static_cast<std::uint16_t>(1u << r[ostatnie.x][ostatnie.y]);
+  EXPECT_FALSE(Klatka().empty());
+  ASSERT_EQ(rozmowa.komunikaty.size(), 2u);
+  EXPECT_EQ(rozmowa.komunikaty[0], (RozmowaNagrywajaca::Komunikat{std::string(teksty::Brawo), ZnakBrak}));
+  EXPECT_EQ(rozmowa.komunikaty[1].znak, ZnakBlad);
+  EXPECT_NE(rozmowa.komunikaty[1].tekst.find("gra1.xml"), std::string::npos) << rozmowa.komunikaty[1].tekst;
+  EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
+
+  Klatka();
+  EXPECT_EQ(rozmowa.komunikaty.size(), 2u);
+}
+
 // A canvas that fails on one image.
 struct PlotnoZBledem : PlotnoNagrywajace {
   NaPlotnie bledny;
@@ -578,13 +607,15 @@ TEST_F(Klatki, WyjatekKonczyKlatkeBezJejKonca) {
   ASSERT_FALSE(zly.rysunki.empty());
   EXPECT_TRUE(Teksty(zly.rysunki).empty());
   EXPECT_TRUE(Prostokaty(zly.rysunki).empty());
-  // The move was made before the failure; its request was not dropped.
-  EXPECT_NE((Pole{stan().ZaznaczoneX, stan().ZaznaczoneY}), przed);
-  EXPECT_NE(okno.ZadanieKlawisza, 0);
+  // The move was made before the drawing failed, and made once: its request
+  // was taken, the next frame does not move again.
+  const Pole po{stan().ZaznaczoneX, stan().ZaznaczoneY};
+  EXPECT_NE(po, przed);
+  EXPECT_EQ(okno.ZadanieKlawisza, 0);
   EXPECT_EQ(stan().CzasKlatki, czasKlatki);
 
   Klatka();
-  EXPECT_EQ(okno.ZadanieKlawisza, 0);
+  EXPECT_EQ((Pole{stan().ZaznaczoneX, stan().ZaznaczoneY}), po);
   EXPECT_EQ(stan().CzasKlatki, zegar.teraz);
 }
 

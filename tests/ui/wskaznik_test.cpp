@@ -501,10 +501,12 @@ TEST_F(Wskaznik, GraZListy) {
   gra->Gracz().dwuklik_listy_gier = 1;
   Ruch(Srodek(regiony::WierszListy(2)));
   MyszDwuklik(*gra, okno);
+  Klik(Srodek(regiony::WierszListy(2)));  // the release that ends the double click
   EXPECT_EQ(stan().EkranWyboru, 0);
   EXPECT_EQ(model().Plansza[p.x][p.y], 0);
 
-  // PrzyciskGrajZapis acts only on a board with a save, and opens it anew.
+  // PrzyciskGrajZapis acts only on a board with a save, and opens the save;
+  // PrzyciskGraj opens the board anew.
   gra->NowaGra();
   gra->Gracz().dwuklik_listy_gier = 0;
   Ruch(Srodek(regiony::WierszListy(3)));
@@ -520,7 +522,41 @@ TEST_F(Wskaznik, GraZListy) {
   KlikNa(regiony::PrzyciskGrajZapis);
   EXPECT_EQ(stan().EkranWyboru, 0);
   EXPECT_EQ(stan().IDGry, 2);
+  EXPECT_EQ(model().Plansza[p.x][p.y], 6);
+  EXPECT_TRUE(stan().GraZapisana);
+
+  gra->NowaGra();
+  KlikNa(regiony::PrzyciskGraj);
+  EXPECT_EQ(stan().EkranWyboru, 0);
+  EXPECT_EQ(stan().IDGry, 2);
   EXPECT_EQ(model().Plansza[p.x][p.y], 0);
+  EXPECT_FALSE(stan().GraZapisana);
+}
+
+// The release that ends a double click which opened a board is no click on
+// the board; the next click is.
+TEST_F(Wskaznik, ZwolnienieDwuklikuNieKlikaPlanszy) {
+  Wybierz();
+  const Punkt wiersz = Srodek(regiony::WierszListy(3));
+  Ruch(wiersz);
+  MyszDwuklik(*gra, okno);
+  ASSERT_EQ(stan().EkranWyboru, 0);
+  const Pole poczatek = Zaznaczone();
+  Pole podWskaznikiem = gra->PoleWPunkcie(wiersz.x, wiersz.y);
+  ASSERT_GE(podWskaznikiem.x, 0);
+  ASSERT_EQ(model().Stale[podWskaznikiem.x][podWskaznikiem.y], 0);
+  ASSERT_NE(podWskaznikiem, poczatek);
+  Klik(wiersz);
+  EXPECT_EQ(Zaznaczone(), poczatek);
+  Klik(wiersz);
+  EXPECT_EQ(Zaznaczone(), podWskaznikiem);
+
+  // A double click that opens nothing leaves the next click alone.
+  gra->NowaGra();
+  Ruch({700, 130});
+  MyszDwuklik(*gra, okno);
+  KlikNa(regiony::WierszListy(5));
+  EXPECT_EQ(stan().IDGry, 5);
 }
 
 TEST_F(Wskaznik, DwuklikOtwieraWiersz) {

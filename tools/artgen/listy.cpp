@@ -105,10 +105,11 @@ QImage TloWyboru() {
   Napis(p, QRect(405, 106, 113, 22), "Poziom", 15, Krem);
   const char* poziomy[] = {"ŁATWY", "ŚREDNI", "TRUDNY"};
   for (int d = 0; d < 3; ++d) RysujPrzycisk(p, QRect(419, 139 + 40 * d, 85, 27), Q(poziomy[d]), 13, Stan::Zwykly);
-  // Random-choice filters.
+  // Random-choice filters: each ticked one keeps its boards out of the draw
+  // (started, solved, given up, saved).
   Sukno(p, QRect(404, 316, 118, 114));
-  Napis(p, QRect(404, 322, 118, 20), Q("Losuj spośród:"), 12, Krem);
-  const char* filtry[] = {"bez prób", "rozwiązane", "poddane", "zapisane"};
+  Napis(p, QRect(404, 322, 118, 20), Q("Pomiń plansze:"), 12, Krem);
+  const char* filtry[] = {"rozpoczęte", "rozwiązane", "poddane", "zapisane"};
   for (int f = 0; f < 4; ++f) {
     const QRect kratka(416, 350 + 20 * f, 16, 16);
     p.fillRect(kratka, QColor(235, 225, 190));
