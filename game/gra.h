@@ -85,7 +85,9 @@ class Gra {
   void PrzeladujPlansze();
 
   // --- Finishing, checking, hints (koniec_gry.cpp) ---
-  // Ends the game when wynik (of SprawdzKoniec) is 2 and it is in progress.
+  // Ends the game when wynik (of SprawdzKoniec) is 2 and it is in progress:
+  // the success (and the game's time when it is the best yet) is written,
+  // then "BRAWO" shows; a failed write shows "BRAWO" first, then the error.
   void GraZakonczona(int wynik);
   void PoddajeSie();
   void CzySudokuJestDoRozwiazania();
