@@ -1,9 +1,10 @@
 // The record files at their largest: a kind with 1001 boards of each
 // difficulty (3003) and ten players with records on 300 boards each.
-// Loading the statistics file and building the board list, one record
-// written (with the atomic save of the whole file), one random draw with all
-// four filters, and the saved-games check over ten kinds for a player who
-// has none (every file is read).
+// Loading the statistics file and building the board list, the check of
+// every number that opening makes, one record written (with the atomic save
+// of the whole file), one random draw with all four filters, and the
+// saved-games check over ten kinds for a player who has none (every file is
+// read).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -77,6 +78,15 @@ void BM_WczytanieListy(benchmark::State& stan) {
   }
 }
 BENCHMARK(BM_WczytanieListy)->Unit(benchmark::kMillisecond);
+
+// The part of opening that checks every number of the file (included above).
+void BM_SprawdzenieLiczb(benchmark::State& stan) {
+  DokumentStatystyk dokument;
+  if (OtworzPlikXml(FolderGry(DanyProfil().foldery), "gra1.xml", dokument) != Otwarty) stan.SkipWithError("no file");
+  const JestLiczba liczby = LiczbyPliku(PlikGry::Statystyki);
+  for (auto _ : stan) benchmark::DoNotOptimize(PierwszaNieczytelnaLiczba(dokument.Korzen(), liczby));
+}
+BENCHMARK(BM_SprawdzenieLiczb)->Unit(benchmark::kMillisecond);
 
 void BM_ZapiszStatystyke(benchmark::State& stan) {
   const Foldery& foldery = DanyProfil().foldery;

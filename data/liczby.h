@@ -11,6 +11,9 @@ namespace tarsel {
 // text). Anything else, or a value outside the int range, throws BladDanych.
 int CzytajCalkowita(std::string_view tekst);
 
+// Whether CzytajCalkowita takes the text (without throwing).
+bool JestCalkowita(std::string_view tekst);
+
 // Decimal text of n, with '-' when negative.
 std::string TekstCalkowitej(int n);
 

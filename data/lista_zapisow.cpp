@@ -10,16 +10,16 @@ namespace tarsel {
 
 void PlikListyZapisow::WybierzZapisaneGry(int gracz) { Wybierz(ZapytanieZapisanychGier(gracz)); }
 
-void PlikListyZapisow::OtworzRodzaj(const Foldery& foldery, int rodzaj, int gracz) {
-  NaprawPlikListyZapisow(foldery, rodzaj,
-                         OtworzPlikListyZapisow(foldery, NazwaPlikuGry(PlikGry::Statystyki, rodzaj)));
+void PlikListyZapisow::OtworzRodzaj(const Foldery& foldery, int rodzaj, int gracz, bool sprawdzLiczby) {
+  NaprawPlikListyZapisow(foldery, rodzaj, Otworz(foldery, NazwaPlikuGry(PlikGry::Statystyki, rodzaj), sprawdzLiczby));
   WybierzZapisaneGry(gracz);
 }
 
 bool PlikListyZapisow::CzySaZapisaneGry(const Foldery& foldery, int gracz) {
   for (int rodzaj = 1; rodzaj <= LiczbaRodzajow; ++rodzaj) {
     try {
-      OtworzRodzaj(foldery, rodzaj, gracz);
+      // Only a query: the numbers are checked when the kind is played.
+      OtworzRodzaj(foldery, rodzaj, gracz, false);
     } catch (const BladDanych&) {
       continue;  // no record file can be made (its board file is missing): no saved game there
     }
@@ -32,7 +32,7 @@ int PlikListyZapisow::ZbierzListeZapisow(const Foldery& foldery, int gracz, List
   WyczyscListeZapisow(lista, PozycjiListyZapisow - 1);
   int razem = 0;
   for (int rodzaj = 1; rodzaj <= LiczbaRodzajow; ++rodzaj) {
-    OtworzRodzaj(foldery, rodzaj, gracz);
+    OtworzRodzaj(foldery, rodzaj, gracz, true);
     razem += WypelnijListeZapisow(*this, lista, gracz, rodzaj, razem, LiczbaWybranych() - 1);
   }
   return razem;

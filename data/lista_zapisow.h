@@ -46,8 +46,8 @@ class PlikListyZapisow : public PlikRekordow<DokumentListyZapisow> {
   void WybierzZapisaneGry(int gracz);
 
   // Whether the player has a saved game in any kind: kinds 1..10 are opened
-  // and repaired in turn until one has a save. A kind whose statistics file
-  // cannot be made (no board file) has none.
+  // (their numbers unchecked) and repaired in turn until one has a save. A
+  // kind whose statistics file cannot be made (no board file) has none.
   bool CzySaZapisaneGry(const Foldery& foldery, int gracz);
 
   // Fills the list with the player's saved games, ordered by kind and within
@@ -56,7 +56,7 @@ class PlikListyZapisow : public PlikRekordow<DokumentListyZapisow> {
   int ZbierzListeZapisow(const Foldery& foldery, int gracz, ListaZapisow& lista);
 
  private:
-  void OtworzRodzaj(const Foldery& foldery, int rodzaj, int gracz);
+  void OtworzRodzaj(const Foldery& foldery, int rodzaj, int gracz, bool sprawdzLiczby);
 };
 
 // Entries 0..ostatnia set to zero; ostatnia is clamped to the list.

@@ -23,6 +23,8 @@ namespace {
 bool LiczbaDanych(std::string_view nazwa) { return LiczbaPlanszy(nazwa) || nazwa == "NR_GRACZA"; }
 
 bool LiczbaStatystyk(std::string_view nazwa) {
+  // Every such name starts with one of these letters: most elements are passed at once.
+  if (nazwa.empty() || std::string_view("NTCI").find(nazwa[0]) == std::string_view::npos) return false;
   return LiczbaDanych(nazwa) || std::any_of(std::begin(PolaRekordu), std::end(PolaRekordu),
                                             [&](const PoleRekordu& p) { return nazwa == p.nazwa; });
 }

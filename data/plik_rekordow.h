@@ -72,15 +72,16 @@ class PlikRekordow {
   // number that cannot be read counts as damaged: the document is left
   // empty and Powod() says why. When only the players' records hold such
   // numbers, the repair writes the file with them emptied (they read as
-  // their defaults) in place of a new one.
-  StatusOtwarcia Otworz(const Foldery& foldery, const std::string& nazwa) {
+  // their defaults) in place of a new one. Without sprawdzLiczby the numbers
+  // are not looked at (for a caller that only queries the file).
+  StatusOtwarcia Otworz(const Foldery& foldery, const std::string& nazwa, bool sprawdzLiczby = true) {
     wybrane_.clear();
     powod_.clear();
     poprawiony_.clear();
     sciezka_ = FolderGry(foldery) / nazwa;
     StatusOtwarcia status = OtworzPlikXml(FolderGry(foldery), nazwa, dokument_);
     const JestLiczba liczby = LiczbyPliku(plik_);
-    if (status == Otwarty) {
+    if (status == Otwarty && sprawdzLiczby) {
       if (const pugi::xml_node zla = PierwszaNieczytelnaLiczba(dokument_.Korzen(), liczby)) {
         powod_ = OpisNieczytelnejLiczby(zla);
         if (!PierwszaNieczytelnaLiczba(dokument_.Korzen(), LiczbaPlanszy)) {

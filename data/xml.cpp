@@ -86,19 +86,22 @@ void ZapiszWiersz(pugi::xml_node e, int x, std::string_view s) { ZapiszTekst(e, 
 
 namespace {
 
-bool CalkowitaLubPusta(const std::string& tekst) {
-  if (tekst.empty()) return true;
-  try {
-    CzytajCalkowita(tekst);
-    return true;
-  } catch (const BladDanych&) {
-    return false;
+// Whether e's text reads as a number or is empty; a single text child (the
+// usual case) is read in place.
+bool CzytelnaLiczba(pugi::xml_node e) {
+  const pugi::xml_node c = e.first_child();
+  if (!c) return true;
+  if (!c.next_sibling() && (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)) {
+    const std::string_view t = c.value();
+    return t.empty() || JestCalkowita(t);
   }
+  const std::string tekst = TekstElementu(e);
+  return tekst.empty() || JestCalkowita(tekst);
 }
 
 pugi::xml_node NieczytelnaOd(pugi::xml_node n, pugi::xml_node korzen, bool (*jestLiczba)(std::string_view)) {
   for (; n; n = NastepnyWezel(n, korzen))
-    if (n.type() == pugi::node_element && jestLiczba(n.name()) && !CalkowitaLubPusta(TekstElementu(n))) return n;
+    if (n.type() == pugi::node_element && jestLiczba(n.name()) && !CzytelnaLiczba(n)) return n;
   return {};
 }
 

@@ -23,6 +23,7 @@ TEST(Liczby, CzytaPoprawneLiczby) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tekst);
     EXPECT_EQ(CzytajCalkowita(p.tekst), p.wartosc);
+    EXPECT_TRUE(JestCalkowita(p.tekst));
   }
 }
 
@@ -32,6 +33,7 @@ TEST(Liczby, OdrzucaTekstKtoryNieJestLiczbaINazywaGo) {
                              "１"};
   for (const char* tekst : przypadki) {
     SCOPED_TRACE(tekst);
+    EXPECT_FALSE(JestCalkowita(tekst));
     try {
       CzytajCalkowita(tekst);
       ADD_FAILURE() << "no error";
@@ -39,6 +41,16 @@ TEST(Liczby, OdrzucaTekstKtoryNieJestLiczbaINazywaGo) {
       EXPECT_NE(std::string(blad.what()).find("'" + std::string(tekst) + "'"), std::string::npos)
           << blad.what();
     }
+  }
+}
+
+TEST(Liczby, DlugiTekstCytowanyPoczatkiem) {
+  const std::string dlugi(5000, 'x');
+  try {
+    CzytajCalkowita(dlugi);
+    ADD_FAILURE() << "no error";
+  } catch (const BladDanych& blad) {
+    EXPECT_EQ(std::string(blad.what()), "'" + std::string(40, 'x') + "…' nie jest poprawną liczbą całkowitą.");
   }
 }
 

@@ -100,6 +100,11 @@ TEST_F(UruchomienieTest, NieczytelnyPlikRekordowJestOdkladany) {
 
     Uruchom();
     const bool zapisy = std::string(p.plik).starts_with("gra_tl");
+    const bool innyRodzaj = std::string(p.plik) == "gra4.xml";
+    if (innyRodzaj) {
+      EXPECT_TRUE(rozmowa.komunikaty.empty()) << "another kind's file is read when that kind is chosen";
+      gra->WybierzRodzaj(4);
+    }
     if (zapisy) {
       EXPECT_TRUE(rozmowa.komunikaty.empty()) << "the saved games are read when a board opens";
       EXPECT_TRUE(gra->OtworzNowaGre(0));
@@ -109,7 +114,7 @@ TEST_F(UruchomienieTest, NieczytelnyPlikRekordowJestOdkladany) {
     EXPECT_NE(tekst.find("Gra/" + std::string(p.plik)), std::string::npos) << tekst;
     EXPECT_NE(tekst.find(p.element), std::string::npos) << tekst;
     EXPECT_EQ(stan().EkranWyboru, zapisy ? 0 : 1);
-    EXPECT_EQ(stan().KoniecListy, Latwych - 1);
+    EXPECT_EQ(stan().KoniecListy, innyRodzaj ? 0 : Latwych - 1);
     EXPECT_EQ(Odlozone(), p.odlozone);
     for (const auto& w : fs::directory_iterator(FolderGry()))
       if (w.path().filename().string().starts_with(std::string(p.plik) + ".damaged-")) {
@@ -118,6 +123,7 @@ TEST_F(UruchomienieTest, NieczytelnyPlikRekordowJestOdkladany) {
 
     // Told once: the next start finds healthy files.
     Uruchom();
+    gra->WybierzRodzaj(innyRodzaj ? 4 : 1);
     gra->OtworzNowaGre(0);
     EXPECT_TRUE(rozmowa.komunikaty.empty());
   }
