@@ -8,6 +8,7 @@
 
 using tarsel::BladDanych;
 using tarsel::CzytajCalkowita;
+using tarsel::JestCalkowita;
 using tarsel::TekstCalkowitej;
 
 TEST(Liczby, CzytaPoprawneLiczby) {
