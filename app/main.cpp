@@ -10,10 +10,13 @@
 
 #include "data/blokada.h"
 #include "data/foldery.h"
+#include "data/ustawienia.h"
 #include "dialogs/gracze.h"
 #include "dialogs/okienko_graczy.h"
+#include "dialogs/okno_opcji.h"
 #include "dialogs/powitanie.h"
 #include "dialogs/rozmowa_okien.h"
+#include "dialogs/zapisane.h"
 #include "game/raport_bledu.h"
 #include "game/teksty.h"
 #include "dialogs/poczatek_graczy.h"
@@ -56,8 +59,9 @@ int main(int argc, char** argv) {
   rozmowa.UstawRodzica(&glowna);
   rozmowa.UstawFlageOkna(&gra.stan().OknoDialogu);
 
-  // The update settings and the update check come here; the check may end
-  // the program to install a newer version.
+  gra.stan().FlagaAktualizacji = tarsel::WczytajAktuInfo(foldery.Danych);
+  // The update check comes here; it may end the program to install a newer
+  // version.
 
   auto powitanie = std::make_unique<tarsel::OknoPowitalne>(dane + "/splash.png", tarsel::RozmiarPowitania);
   powitanie->Pokaz();
@@ -85,6 +89,11 @@ int main(int argc, char** argv) {
     });
     if (wynik == tarsel::WynikGraczy::WyjdzZGry) glowna.close();
   };
+
+  // The saved games from the game menu and Ctrl+O; the options from the menu
+  // bar and F4 (the display mode follows).
+  glowna.okienka.zapisy = [&] { tarsel::PokazListeZapisow(gra, rozmowa, dane, &glowna); };
+  glowna.okienka.ustawienia = [&] { tarsel::PokazOpcje(gra, rozmowa, dane, &glowna); };
 
   glowna.show();
   powitanie.reset();

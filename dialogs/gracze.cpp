@@ -11,6 +11,7 @@
 #include "dialogs/okno_pudelka.h"
 #include "dialogs/polozenie_okna.h"
 #include "dialogs/przycisk_obrazkowy.h"
+#include "dialogs/wyglad_okna.h"
 #include "game/raport_bledu.h"
 
 namespace tarsel {
@@ -18,29 +19,13 @@ namespace tarsel {
 namespace {
 
 constexpr QSize RozmiarPrzycisku{136, 39};
-constexpr QRect MiejsceListy{12, 71, 378, 314};
 constexpr QRect MiejsceNazwy{112, 203, 313, 30};
 
-constexpr const char* StylListy =
-    "QListWidget { border: 0; background: transparent; color: #E8F0E6; outline: 0; }"
-    "QListWidget::item:hover:!selected { background: transparent; }"
-    "QListWidget::item:selected { background: #C5D7C2; color: #195811; }"
-    "QScrollBar:vertical { background: #2C7122; width: 16px; margin: 16px 0; }"
-    "QScrollBar::handle:vertical { background: #4E9142; min-height: 20px; }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {"
-    " background: silver; height: 16px; subcontrol-origin: margin; }";
-
-QPixmap Czesc(const QPixmap& pasek, int offset) { return pasek.copy(QRect(QPoint(0, offset), RozmiarPrzycisku)); }
+QPixmap Czesc(const QPixmap& pasek, int offset) { return CzescPaska(pasek, offset, RozmiarPrzycisku); }
 
 QLabel* Tlo(QWidget* strona, const char* nazwa, const QString& plik) {
-  auto* l = new QLabel(strona);
-  l->setObjectName(nazwa);
-  l->setGeometry(QRect(QPoint(0, 0), RozmiarOknaGraczy));
-  l->setPixmap(QPixmap(plik));
-  return l;
+  return TloOkna(strona, nazwa, plik, RozmiarOknaGraczy);
 }
-
-bool Enter(int klawisz) { return klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter; }
 
 }  // namespace
 
@@ -61,14 +46,7 @@ TfrmListaGraczy::TfrmListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brak
 
   auto* lista = new QWidget;
   Tlo(lista, "Image1", d.filePath("gracze_lista.png"));
-  ListBoxGraczy_ = new QListWidget(lista);
-  ListBoxGraczy_->setObjectName("ListBoxGraczy");
-  ListBoxGraczy_->setGeometry(MiejsceListy);
-  ListBoxGraczy_->setFont(CzcionkaPudelka());
-  ListBoxGraczy_->setStyleSheet(StylListy);
-  ListBoxGraczy_->setSelectionMode(QAbstractItemView::SingleSelection);
-  ListBoxGraczy_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ListBoxGraczy_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ListBoxGraczy_ = ListaOkna(lista, "ListBoxGraczy");
   ListBoxGraczy_->installEventFilter(this);
   connect(ListBoxGraczy_, &QListWidget::currentRowChanged, this, [this](int w) { logika_.ZaznaczWiersz(w); });
   connect(ListBoxGraczy_, &QListWidget::itemDoubleClicked, this, [this] { Wykonaj([this] { logika_.Wybierz(); }); });
@@ -111,11 +89,8 @@ TfrmListaGraczy::TfrmListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brak
 
 PrzyciskObrazkowy* TfrmListaGraczy::Przycisk(QWidget* strona, const char* nazwa, QPoint miejsce,
                                              const QString& plik) {
-  const QPixmap pasek(QDir(obrazy_).filePath(plik));
-  auto* p = new PrzyciskObrazkowy(strona, QRect(miejsce, RozmiarPrzycisku), Czesc(pasek, OffsetPrzyciskuOff),
-                                  Czesc(pasek, OffsetPrzyciskuOn));
-  p->setObjectName(nazwa);
-  return p;
+  return PrzyciskZPaska(strona, nazwa, QRect(miejsce, RozmiarPrzycisku), QDir(obrazy_).filePath(plik),
+                        OffsetPrzyciskuOff, OffsetPrzyciskuOn);
 }
 
 template <typename Dzialanie>
@@ -172,7 +147,7 @@ bool TfrmListaGraczy::eventFilter(QObject* obiekt, QEvent* e) {
       Wykonaj([this] { logika_.Dodaj(); });
     } else if (klawisz == Qt::Key_Delete) {
       Wykonaj([this] { logika_.Usun(); });
-    } else if (Enter(klawisz)) {
+    } else if (KlawiszEnter(klawisz)) {
       Wykonaj([this] { logika_.Wybierz(); });
     } else if (klawisz == Qt::Key_Escape) {
       reject();
@@ -182,7 +157,7 @@ bool TfrmListaGraczy::eventFilter(QObject* obiekt, QEvent* e) {
     return true;
   }
   if (obiekt == edNazwa_) {
-    if (Enter(klawisz)) {
+    if (KlawiszEnter(klawisz)) {
       Wykonaj([this] { logika_.Zatwierdz(); });
     } else if (klawisz == Qt::Key_Escape) {
       Wykonaj([this] { logika_.Anuluj(); });

@@ -19,4 +19,15 @@ void UmiescNaEkranie(QWidget& okno) {
   okno.move(g.topLeft() + PolozenieOkna(g.size(), okno.size()));
 }
 
+void UmiescNadOknem(QWidget& okno) {
+  const QWidget* rodzic = okno.parentWidget();
+  if (!rodzic || !rodzic->isVisible()) {
+    UmiescNaEkranie(okno);
+    return;
+  }
+  QRect r(QPoint(), okno.size());
+  r.moveCenter(rodzic->window()->geometry().center());
+  okno.move(r.topLeft());
+}
+
 }  // namespace tarsel

@@ -16,4 +16,8 @@ QPoint PolozenieOkna(QSize ekran, QSize okno);
 // Moves okno to PolozenieOkna on the primary screen.
 void UmiescNaEkranie(QWidget& okno);
 
+// Centres okno over its parent window when that is shown, else
+// UmiescNaEkranie.
+void UmiescNadOknem(QWidget& okno);
+
 }  // namespace tarsel

@@ -20,6 +20,19 @@ void PrzyciskObrazkowy::UstawObrazy(QPixmap zwykly, QPixmap podswietlony) {
   update();
 }
 
+QPixmap CzescPaska(const QPixmap& pasek, int offset, QSize rozmiar) {
+  return pasek.copy(QRect(QPoint(0, offset), rozmiar));
+}
+
+PrzyciskObrazkowy* PrzyciskZPaska(QWidget* rodzic, const char* nazwa, QRect miejsce, const QString& plik,
+                                  int offsetZwykly, int offsetPodswietlony) {
+  const QPixmap pasek(plik);
+  auto* p = new PrzyciskObrazkowy(rodzic, miejsce, CzescPaska(pasek, offsetZwykly, miejsce.size()),
+                                  CzescPaska(pasek, offsetPodswietlony, miejsce.size()));
+  p->setObjectName(nazwa);
+  return p;
+}
+
 void PrzyciskObrazkowy::paintEvent(QPaintEvent*) {
   const QPixmap& obraz = podPrzyciskiem_ ? podswietlony_ : zwykly_;
   if (obraz.isNull()) return;

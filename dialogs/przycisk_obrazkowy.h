@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <QString>
 
 namespace tarsel {
 
@@ -27,5 +28,14 @@ class PrzyciskObrazkowy : public QAbstractButton {
   QPixmap podswietlony_;
   bool podPrzyciskiem_ = false;
 };
+
+// The part of a button strip (both pictures one below the other) at the
+// offset, in the button's size.
+QPixmap CzescPaska(const QPixmap& pasek, int offset, QSize rozmiar);
+
+// A button at miejsce whose pictures are the strip file's parts at the
+// normal and the highlighted offset.
+PrzyciskObrazkowy* PrzyciskZPaska(QWidget* rodzic, const char* nazwa, QRect miejsce, const QString& plik,
+                                  int offsetZwykly, int offsetPodswietlony);
 
 }  // namespace tarsel

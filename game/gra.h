@@ -20,6 +20,7 @@
 #include "data/foldery.h"
 #include "data/gracz.h"
 #include "data/lista_plansz.h"
+#include "data/lista_zapisow.h"
 #include "data/plik_graczy.h"
 #include "data/plik_plansz.h"
 #include "data/rozmowa.h"
@@ -62,6 +63,9 @@ class Gra {
   void UruchomGre();
   // Whether the active player has a saved game of any kind.
   bool CzySaZapisaneGry();
+  // The active player's saved games of all kinds into lista (see
+  // PlikListyZapisow::ZbierzListeZapisow); returns their number.
+  int ZbierzListeZapisow(ListaZapisow& lista);
 
   // Closing the program: false when the player cancels the question about
   // unsaved moves; otherwise the time and the player are saved.
@@ -113,6 +117,12 @@ class Gra {
   void UstawIDGry(int nr);
   // Whether nr is a position of the list.
   bool NaLiscie(int nr) const { return nr >= 0 && nr <= stan_.KoniecListy; }
+  // The list position of the board numbered nrPlanszy, -1 when it is not
+  // listed.
+  int PozycjaPlanszy(int nrPlanszy) const;
+  // Writes the current board's list entry into the player's statistics
+  // record and saves the file. IDGry must be a listed position.
+  void ZapiszStatystyke();
   // The list entry at nr, read from the statistics file first when it is
   // not loaded yet. nr must be a listed position.
   const WpisListy& Wpis(int nr);
@@ -176,7 +186,6 @@ class Gra {
   void UstawZaznaczenieNaPoczatku();
   WpisListy& WczytanyWpis(int nr);
   WpisListy& Biezacy() { return WczytanyWpis(stan_.IDGry); }
-  void ZapiszStatystyke();
   void Wypelnij();
   void Pokaz(std::string_view tekst, int znak, bool oknoDialogu);
   // Tells the player where the files moved aside by a repair went.

@@ -36,6 +36,11 @@ WpisListy& Gra::WczytanyWpis(int nr) {
 
 const WpisListy& Gra::Wpis(int nr) { return WczytanyWpis(nr); }
 
+int Gra::PozycjaPlanszy(int nrPlanszy) const {
+  const int nr = PozycjaWyniku(plikStatystyk_.Wybrane(), nrPlanszy);
+  return NaLiscie(nr) ? nr : -1;
+}
+
 void Gra::UstawIDGry(int nr) {
   stan_.IDGry = nr;
   Gracz().sud_plansza[static_cast<std::size_t>(stan_.Rodzaj)][static_cast<std::size_t>(Trudnosc())] = nr;

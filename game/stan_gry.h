@@ -39,6 +39,9 @@ struct StanGry {
   bool MenuRozwiniete = false;  // the game menu is open
   int PodswietlonyWiersz = 0;   // its highlighted row
   bool OknoDialogu = false;     // a message or question box is up
+  // The update check may ask and download (settings.ini CzyPobieraj, read
+  // at start).
+  bool FlagaAktualizacji = true;
 
   bool WGrze() const { return KoniecGry < KoniecGryKoniec; }
 };

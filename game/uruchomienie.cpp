@@ -14,6 +14,13 @@ bool Gra::CzySaZapisaneGry() {
   return sa;
 }
 
+int Gra::ZbierzListeZapisow(ListaZapisow& lista) {
+  PlikListyZapisow plik;
+  const int ile = plik.ZbierzListeZapisow(foldery_, IDGracza(), lista);
+  PowiedzOOdlozonych(plik.WezOdlozone());
+  return ile;
+}
+
 void Gra::UruchomGre() {
   const int rodzaj = Gracz().ost_rodz_sud;
   stan_.Rodzaj = rodzaj >= 1 && rodzaj <= LiczbaRodzajow ? rodzaj : 1;

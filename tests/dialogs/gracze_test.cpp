@@ -19,6 +19,7 @@
 #include "dialogs/przycisk_obrazkowy.h"
 #include "game/teksty.h"
 #include "gracze_testowe.h"
+#include "podswietlenie.h"
 #include "pudelka.h"
 
 namespace {
@@ -185,21 +186,7 @@ TEST_F(GraczeOknoTest, ButtonsShowTheHighlightedPictureUnderThePointer) {
                    {"btnAnuluj", "gracze_anuluj.png"}};
   for (const auto& p : przyciski) {
     SCOPED_TRACE(p.przycisk);
-    const QImage pasek = QImage(d.filePath(p.plik)).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(pasek.size(), QSize(136, 78));
-    PrzyciskObrazkowy& b = Przycisk(p.przycisk);
-    const QPoint srodek(68, 19);
-    auto piksel = [&] { return b.grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(srodek); };
-    ASSERT_NE(pasek.pixel(srodek), pasek.pixel(srodek + QPoint(0, 39)));
-    EXPECT_EQ(piksel(), pasek.pixel(srodek));
-    const QPointF punkt(srodek);
-    QEnterEvent wejscie(punkt, punkt, punkt);
-    QCoreApplication::sendEvent(&b, &wejscie);
-    EXPECT_TRUE(b.PodPrzyciskiem());
-    EXPECT_EQ(piksel(), pasek.pixel(srodek + QPoint(0, 39)));
-    QEvent wyjscie(QEvent::Leave);
-    QCoreApplication::sendEvent(&b, &wyjscie);
-    EXPECT_EQ(piksel(), pasek.pixel(srodek));
+    SprawdzPodswietlenie(Przycisk(p.przycisk), d.filePath(p.plik), tarsel::OffsetPrzyciskuOn);
   }
 }
 

@@ -12,6 +12,8 @@
 
 #include "board/nawigacja.h"
 #include "board/solver.h"
+#include "dialogs/okno_opcji.h"
+#include "dialogs/przycisk_obrazkowy.h"
 #include "folder_tymczasowy.h"
 #include "board/rodzaje.h"
 #include "game/regiony.h"
@@ -319,3 +321,25 @@ TEST_F(Okno, ZamykanieZNiezapisanymRuchemPyta) {
 }
 
 }  // namespace
+
+// F4 opens the options over the game; storing them leaves full screen, which
+// the window applies as soon as the dialog has closed.
+TEST_F(Okno, OpcjeZapisaneNaPelnymEkraniePrzywracajaOkno) {
+  gra().Gracz().pelny_ekran = true;
+  glowna->UstawTrybEkranu();
+  ASSERT_TRUE(glowna->okno().PelnyEkran);
+  bool otwarte = false;
+  glowna->okienka.ustawienia = [&] {
+    TFOpcje opcje(gra(), rozmowa, TARSEL_GAME_DIR "/Dane", glowna.get());
+    opcje.show();
+    otwarte = true;
+    EXPECT_TRUE(glowna->okno().PelnyEkran);  // not before the dialog returns
+    QTest::mouseClick(opcje.findChild<PrzyciskObrazkowy*>("prz_zapisz"), Qt::LeftButton);
+    EXPECT_FALSE(opcje.isVisible());
+  };
+  Klawisz(Qt::Key_F4);
+  EXPECT_TRUE(otwarte);
+  EXPECT_FALSE(gra().Gracz().pelny_ekran);
+  EXPECT_FALSE(glowna->okno().PelnyEkran);
+  EXPECT_EQ(glowna->size(), QSize(1024, 768));
+}

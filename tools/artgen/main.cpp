@@ -16,6 +16,7 @@
 #include "board/rodzaje.h"
 #include "listy.h"
 #include "okna.h"
+#include "opcje.h"
 #include "podglad.h"
 #include "styl.h"
 #include "ui/lista_obrazow.h"
@@ -45,7 +46,9 @@ int Dane(const fs::path& folder) {
   const auto listy = WszystkieListy();
   for (int n = 0; n < tarsel::LiczbaList; ++n)
     listy[n].Zapisz(folder / tarsel::PlikListy(static_cast<Lista>(n)).filename());
-  for (const auto& [nazwa, obraz] : tarsel::art::Okna())
+  auto okna = tarsel::art::Okna();
+  for (auto& obraz : tarsel::art::OknoOpcji()) okna.push_back(std::move(obraz));
+  for (const auto& [nazwa, obraz] : okna)
     if (!obraz.save(QString::fromStdString((folder / nazwa.toStdString()).string()), "png")) {
       std::fprintf(stderr, "artgen: cannot write %s\n", nazwa.toUtf8().constData());
       return 1;

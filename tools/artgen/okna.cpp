@@ -12,14 +12,6 @@ namespace {
 
 QString Q(const char* t) { return QString::fromUtf8(t); }
 
-QImage Deska(QSize r, QPoint przesuniecie) {
-  QImage o(r, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&o);
-  Wypelnij(p, o.rect(), Ton::Srednie, przesuniecie);
-  Faza(p, o.rect(), true, 3);
-  return o;
-}
-
 // The logo: a 3 x 3 box of symbols above the name.
 void Logo(QPainter& p, QRect r) {
   const int bok = std::min(r.width(), r.height() - 60) / 3;
@@ -60,14 +52,6 @@ QImage Znak(bool ok) {
     p.drawLine(QPointF(47, 36), QPointF(47, 60));
     p.drawPoint(QPointF(47, 75));
   }
-  return o;
-}
-
-QImage PrzyciskDwaStany(const QString& tekst) {
-  QImage o(136, 78, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&o);
-  RysujPrzycisk(p, QRect(0, 0, 136, 39), tekst, 15, Stan::Zwykly);
-  RysujPrzycisk(p, QRect(0, 39, 136, 39), tekst, 15, Stan::Podswietlony);
   return o;
 }
 
@@ -138,7 +122,10 @@ std::vector<std::pair<QString, QImage>> Okna() {
   } przyciski[] = {{"gracze_dodaj_przycisk.png", "Dodaj"},   {"gracze_popraw_przycisk.png", "Popraw"},
                    {"gracze_usun.png", "Usuń"},               {"gracze_wybierz.png", "Wybierz"},
                    {"gracze_wyjdz.png", "Wyjdź"},             {"gracze_anuluj.png", "Anuluj"}};
-  for (const auto& b : przyciski) o.emplace_back(b.plik, PrzyciskDwaStany(Q(b.tekst)));
+  for (const auto& b : przyciski) o.emplace_back(b.plik, PrzyciskDwaStany(QSize(136, 39), Q(b.tekst), 15));
+  // The saved games dialog: the players' list page with its own title.
+  o.emplace_back("zapisy_lista.png", StronaGraczy(Q("Zapisane gry"), true));
+  o.emplace_back("zapisy_otworz.png", PrzyciskDwaStany(QSize(136, 39), Q("Otwórz"), 15));
   return o;
 }
 

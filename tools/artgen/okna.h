@@ -1,5 +1,5 @@
 // Pictures of the windows: splashes, the curtain panel, the message and
-// question boxes and the players dialog, by file name.
+// question boxes, the players and the saved games dialogs, by file name.
 #pragma once
 
 #include <QImage>

@@ -144,6 +144,22 @@ QImage Przycisk(QSize rozmiar, const QString& tekst, int piksele, Stan stan) {
   return o;
 }
 
+QImage PrzyciskDwaStany(QSize rozmiar, const QString& tekst, int piksele) {
+  QImage o(rozmiar.width(), rozmiar.height() * 2, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&o);
+  RysujPrzycisk(p, QRect(QPoint(0, 0), rozmiar), tekst, piksele, Stan::Zwykly);
+  RysujPrzycisk(p, QRect(QPoint(0, rozmiar.height()), rozmiar), tekst, piksele, Stan::Podswietlony);
+  return o;
+}
+
+QImage Deska(QSize r, QPoint przesuniecie) {
+  QImage o(r, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&o);
+  Wypelnij(p, o.rect(), Ton::Srednie, przesuniecie);
+  Faza(p, o.rect(), true, 3);
+  return o;
+}
+
 QImage Przezroczysty(QSize rozmiar) {
   QImage o(rozmiar, QImage::Format_ARGB32_Premultiplied);
   o.fill(Qt::transparent);

@@ -38,6 +38,12 @@ QImage Przycisk(QSize rozmiar, const QString& tekst, int piksele, Stan stan);
 // Draws that button into p at r.
 void RysujPrzycisk(QPainter& p, QRect r, const QString& tekst, int piksele, Stan stan);
 
+// Both pictures of a button one below the other: normal, then highlighted.
+QImage PrzyciskDwaStany(QSize rozmiar, const QString& tekst, int piksele);
+
+// A window's board: medium wood with a raised edge.
+QImage Deska(QSize r, QPoint przesuniecie);
+
 QImage Przezroczysty(QSize rozmiar);
 // A crop of an image.
 inline QImage Wytnij(const QImage& z, QRect r) { return z.copy(r); }

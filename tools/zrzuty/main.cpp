@@ -6,7 +6,8 @@
 // out); without scenes all are written. Scenes: wybor (the selection
 // screen), standard, double, samurai (a board of each layout family with
 // notes or candidates, conflicts and the digit panel), pauza (the cover of a
-// paused board), komunikat (the message box).
+// paused board), komunikat (the message box), zapisane (the saved games
+// dialog), opcje (the options dialog).
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -21,6 +22,8 @@
 #include "board/solver.h"
 #include "data/foldery.h"
 #include "dialogs/komunikat.h"
+#include "dialogs/okno_opcji.h"
+#include "dialogs/zapisane.h"
 #include "game/teksty.h"
 #include "ui/glowna.h"
 #include "ui/lista_obrazow.h"
@@ -118,7 +121,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: zrzuty GAME OUT [wybor|standard|double|samurai|pauza|komunikat ...]\n");
+    std::fprintf(stderr, "usage: zrzuty GAME OUT [wybor|standard|double|samurai|pauza|komunikat|zapisane|opcje ...]\n");
     return 2;
   }
   const fs::path gra = argv[1], wyjscie = argv[2];
@@ -142,6 +145,29 @@ int main(int argc, char** argv) {
            s.Otworz(1, 1, 10);
            s.gra().stan().Pauza = true;
            return s.Klatki(60);
+         }},
+        {"zapisane",
+         [&] {
+           Scena s(gra, obrazy);
+           for (const auto& [rodzaj, nr] : {std::pair{1, 3}, {1, 12}, {2, 0}, {7, 5}, {9, 17}, {10, 2}}) {
+             s.Otworz(rodzaj, nr, 3);
+             s.gra().ZapiszGre();
+           }
+           RozmowaBezGracza rozmowa;
+           TfrmListaZapisow okno(s.gra(), rozmowa, QString::fromStdString((gra / "Dane").string()));
+           return okno.grab().toImage();
+         }},
+        {"opcje",
+         [&] {
+           Scena s(gra, obrazy);
+           TGracz& g = s.gra().Gracz();
+           g.rodz_znakow = 1;
+           g.wyswietl_czas = 1;
+           g.los_proby = true;
+           g.los_zapisy = true;
+           RozmowaBezGracza rozmowa;
+           TFOpcje okno(s.gra(), rozmowa, QString::fromStdString((gra / "Dane").string()));
+           return okno.grab().toImage();
          }},
         {"komunikat",
          [&] {

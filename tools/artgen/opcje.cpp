@@ -1,0 +1,125 @@
+#include "opcje.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <string_view>
+
+#include "dialogs/pary_opcji.h"
+#include "styl.h"
+
+namespace tarsel::art {
+
+namespace {
+
+QString Q(const char* t) { return QString::fromUtf8(t); }
+
+const QColor Tytul(255, 226, 150);
+constexpr int Odstep = 32;  // from an image's left edge to its text
+
+// The text beside each pair, by the pair's name.
+const char* Opis(std::string_view para) {
+  static const std::pair<std::string_view, const char*> opisy[] = {
+      {"prz_cyfry", "cyfry 1 – 9"},
+      {"prz_litery", "litery A – I"},
+      {"prz_kolory", "kolory"},
+      {"prz_rozgrywki", "czas tej gry"},
+      {"prz_laczny", "łączny czas na planszy"},
+      {"prz_zegar", "aktualna godzina"},
+      {"prz_kontynuuj", "kontynuuje zapisaną grę"},
+      {"prz_nowa", "zaczyna nową grę"},
+      {"prz_rozpoczete", "rozpoczęte"},
+      {"prz_ukonczone", "ukończone"},
+      {"prz_poddane", "poddane"},
+      {"prz_zapisane", "zapisane"},
+      {"prz_aktu1", "tak"},
+      {"prz_aktu0", "nie"},
+  };
+  for (const auto& [nazwa, opis] : opisy)
+    if (nazwa == para) return opis;
+  return nullptr;
+}
+
+// Each group: its heading above the cloth that carries its pairs.
+struct Grupa {
+  GrupaOpcji grupa;
+  const char* naglowek;
+  int wysokoscNaglowka;
+  int szerokosc;
+};
+
+constexpr Grupa Grupy[] = {
+    {GrupaOpcji::Znaki, "Symbole na planszy:", 24, 262},
+    {GrupaOpcji::Czas, "Zegar pokazuje:", 24, 262},
+    {GrupaOpcji::Lista, "Plansza wybrana z listy:", 24, 262},
+    {GrupaOpcji::Pomijanie, "Losowanie pomija plansze:", 24, 222},
+    {GrupaOpcji::Aktualizacja, "Pytać o nową wersję gry\ni pobierać ją?", 46, 222},
+};
+
+QImage Tlo() {
+  QImage o = Deska(QSize(547, 435), QPoint(300, 160));
+  QPainter p(&o);
+  for (const Grupa& g : Grupy) {
+    QRect pola;
+    for (const ParaOpcji& para : ParyOpcji)
+      if (para.grupa == g.grupa) pola |= QRect(para.x, para.y, BokZnacznika, BokZnacznika);
+    const QRect sukno = pola.adjusted(-8, -5, 0, 5);
+    Sukno(p, QRect(sukno.topLeft(), QSize(g.szerokosc, sukno.height())));
+    Napis(p, QRect(sukno.left(), sukno.top() - g.wysokoscNaglowka - 1, g.szerokosc + 10, g.wysokoscNaglowka),
+          Q(g.naglowek), 15, Tytul, Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  for (const ParaOpcji& para : ParyOpcji)
+    if (const char* opis = Opis(para.nazwa))
+      Napis(p, QRect(para.x + Odstep, para.y, 190, BokZnacznika), Q(opis), 14, Krem,
+            Qt::AlignLeft | Qt::AlignVCenter, false);
+  return o;
+}
+
+// A socket of light wood: round for one choice of several, square for an
+// option on its own; the marked one holds a dot or a tick.
+QImage Znacznik(bool okragly, bool zaznaczony) {
+  QImage o = Przezroczysty(QSize(BokZnacznika, BokZnacznika));
+  QPainter p(&o);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r(2, 2, BokZnacznika - 4, BokZnacznika - 4);
+  QPainterPath ksztalt;
+  if (okragly)
+    ksztalt.addEllipse(r);
+  else
+    ksztalt.addRoundedRect(r, 3, 3);
+  p.setClipPath(ksztalt);
+  Wypelnij(p, r.toRect(), Ton::Jasne, QPoint(okragly ? 40 : 90, 30));
+  p.setClipping(false);
+  p.setPen(QPen(Ramka, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(ksztalt);
+  p.setPen(QPen(QColor(0, 0, 0, 70), 2));
+  p.drawArc(r.adjusted(2, 2, -2, -2), 45 * 16, 180 * 16);
+  if (zaznaczony) {
+    if (okragly) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(25, 88, 17));
+      p.drawEllipse(r.center(), 5.5, 5.5);
+    } else {
+      p.setPen(QPen(QColor(25, 88, 17), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.drawPolyline(QPolygonF() << QPointF(6.5, 12.5) << QPointF(10.5, 17) << QPointF(18, 7));
+    }
+  }
+  return o;
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, QImage>> OknoOpcji() {
+  std::vector<std::pair<QString, QImage>> o;
+  o.emplace_back("opcje.png", Tlo());
+  for (const ParaOpcji& para : ParyOpcji) {
+    const bool okragly = para.grupa != GrupaOpcji::Pomijanie && para.grupa != GrupaOpcji::PelnyEkran;
+    o.emplace_back(Q(para.nazwa) + "_a.png", Znacznik(okragly, false));
+    o.emplace_back(Q(para.nazwa) + "_b.png", Znacznik(okragly, true));
+  }
+  o.emplace_back("opcje_zapisz.png", PrzyciskDwaStany(QSize(201, 31), Q("Zapisz zmiany"), 15));
+  o.emplace_back("opcje_zamknij.png", PrzyciskDwaStany(QSize(201, 31), Q("Zamknij"), 15));
+  return o;
+}
+
+}  // namespace tarsel::art
