@@ -1,4 +1,6 @@
 // Finishing a board, giving up, the solvability check and revealing cells.
+#include <exception>
+
 #include "data/blad.h"
 #include "game/gra.h"
 #include "game/teksty.h"
@@ -18,13 +20,14 @@ void Gra::GraZakonczona(int wynik) {
   wpis.IL_SUKCESOW += 1;
   const int czas = CzasRozgrywki();
   if (wpis.NAJLEPSZY_CZAS == 0 || czas < wpis.NAJLEPSZY_CZAS) wpis.NAJLEPSZY_CZAS = czas;
+  std::exception_ptr blad;
   try {
     ZapiszStatystyke();
   } catch (const BladDanych&) {
-    Pokaz(teksty::Brawo, ZnakBrak, false);
-    throw;
+    blad = std::current_exception();
   }
   Pokaz(teksty::Brawo, ZnakBrak, false);
+  if (blad) std::rethrow_exception(blad);
 }
 
 void Gra::PoddajeSie() {
