@@ -57,18 +57,17 @@ void OknoPudelka::showEvent(QShowEvent* e) {
 }
 
 void OknoPudelka::mousePressEvent(QMouseEvent* e) {
-  przeciaganie_ = e->button() == Qt::LeftButton && PasekPrzeciagania.contains(e->position().toPoint());
-  if (przeciaganie_) chwyt_ = e->globalPosition().toPoint() - pos();
+  przeciaganie_.Wcisniety(*this, *e, PasekPrzeciagania.contains(e->position().toPoint()));
   QDialog::mousePressEvent(e);
 }
 
 void OknoPudelka::mouseMoveEvent(QMouseEvent* e) {
-  if (przeciaganie_ && (e->buttons() & Qt::LeftButton)) move(e->globalPosition().toPoint() - chwyt_);
+  przeciaganie_.Przesuniety(*this, *e);
   QDialog::mouseMoveEvent(e);
 }
 
 void OknoPudelka::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) przeciaganie_ = false;
+  przeciaganie_.Zwolniony(*e);
   QDialog::mouseReleaseEvent(e);
 }
 

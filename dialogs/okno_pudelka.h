@@ -14,6 +14,8 @@
 #include <QString>
 #include <string_view>
 
+#include "dialogs/przeciaganie_okna.h"
+
 class QLabel;
 
 namespace tarsel {
@@ -49,8 +51,7 @@ class OknoPudelka : public QDialog {
 
  private:
   QPixmap tlo_;
-  bool przeciaganie_ = false;
-  QPoint chwyt_;  // pointer position relative to the window's corner
+  PrzeciaganieOkna przeciaganie_;
 };
 
 }  // namespace tarsel

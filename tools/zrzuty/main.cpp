@@ -7,7 +7,8 @@
 // screen), standard, double, samurai (a board of each layout family with
 // notes or candidates, conflicts and the digit panel), pauza (the cover of a
 // paused board), komunikat (the message box), zapisane (the saved games
-// dialog), opcje (the options dialog).
+// dialog), opcje (the options dialog), pomoc (the help window on its first
+// page).
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -23,6 +24,7 @@
 #include "data/foldery.h"
 #include "dialogs/komunikat.h"
 #include "dialogs/okno_opcji.h"
+#include "dialogs/pomoc.h"
 #include "dialogs/zapisane.h"
 #include "game/teksty.h"
 #include "ui/glowna.h"
@@ -121,7 +123,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: zrzuty GAME OUT [wybor|standard|double|samurai|pauza|komunikat|zapisane|opcje ...]\n");
+    std::fprintf(stderr, "usage: zrzuty GAME OUT [wybor|standard|double|samurai|pauza|komunikat|zapisane|opcje|pomoc ...]\n");
     return 2;
   }
   const fs::path gra = argv[1], wyjscie = argv[2];
@@ -167,6 +169,11 @@ int main(int argc, char** argv) {
            g.los_zapisy = true;
            RozmowaBezGracza rozmowa;
            TFOpcje okno(s.gra(), rozmowa, QString::fromStdString((gra / "Dane").string()));
+           return okno.grab().toImage();
+         }},
+        {"pomoc",
+         [&] {
+           TFPomoc okno(QString::fromStdString(gra.string()), QString::fromStdString((gra / "Dane").string()), {});
            return okno.grab().toImage();
          }},
         {"komunikat",
