@@ -1,7 +1,6 @@
 #include "dialogs/okno_pudelka.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "dialogs/polozenie_okna.h"
@@ -23,7 +22,7 @@ QString TekstPudelka(std::string_view utf8) {
 }
 
 OknoPudelka::OknoPudelka(const QString& tlo, const QString& tytul, QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), tlo_(tlo) {
+    : OknoZPaskiem(rodzic, Qt::Dialog | Qt::WindowStaysOnTopHint, PasekPrzeciagania), tlo_(tlo) {
   setWindowTitle(tytul);
   setModal(true);
   setFixedSize(RozmiarPudelka);
@@ -54,21 +53,6 @@ void OknoPudelka::paintEvent(QPaintEvent*) {
 void OknoPudelka::showEvent(QShowEvent* e) {
   UmiescNaEkranie(*this);
   QDialog::showEvent(e);
-}
-
-void OknoPudelka::mousePressEvent(QMouseEvent* e) {
-  przeciaganie_.Wcisniety(*this, *e, PasekPrzeciagania.contains(e->position().toPoint()));
-  QDialog::mousePressEvent(e);
-}
-
-void OknoPudelka::mouseMoveEvent(QMouseEvent* e) {
-  przeciaganie_.Przesuniety(*this, *e);
-  QDialog::mouseMoveEvent(e);
-}
-
-void OknoPudelka::mouseReleaseEvent(QMouseEvent* e) {
-  przeciaganie_.Zwolniony(*e);
-  QDialog::mouseReleaseEvent(e);
 }
 
 }  // namespace tarsel

@@ -14,7 +14,7 @@
 #include <QString>
 #include <string_view>
 
-#include "dialogs/przeciaganie_okna.h"
+#include "dialogs/okno_z_paskiem.h"
 
 class QLabel;
 
@@ -34,7 +34,7 @@ QFont CzcionkaPudelka();
 // line break.
 QString TekstPudelka(std::string_view utf8);
 
-class OknoPudelka : public QDialog {
+class OknoPudelka : public OknoZPaskiem {
  public:
   // tlo: the background picture file; tytul: the (hidden) window caption.
   OknoPudelka(const QString& tlo, const QString& tytul, QWidget* rodzic);
@@ -45,13 +45,9 @@ class OknoPudelka : public QDialog {
 
   void paintEvent(QPaintEvent*) override;
   void showEvent(QShowEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   QPixmap tlo_;
-  PrzeciaganieOkna przeciaganie_;
 };
 
 }  // namespace tarsel

@@ -27,7 +27,7 @@ constexpr const char* StylStrony = "QTextBrowser { background: #FBF7EC; color: #
 }  // namespace
 
 TFPomoc::TFPomoc(const QString& folderProgramu, const QString& obrazy, OtwieranieAdresu otworz, QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::FramelessWindowHint), folderProgramu_(QDir(folderProgramu).absolutePath()), otworz_(std::move(otworz)) {
+    : OknoZPaskiem(rodzic, Qt::Dialog, PasekPomocy), folderProgramu_(QDir(folderProgramu).absolutePath()), otworz_(std::move(otworz)) {
   setObjectName("TFPomoc");
   setWindowTitle(QString::fromUtf8("Tarsel SUDOKU - Pomoc"));
   setFixedSize(RozmiarPomocy);
@@ -94,27 +94,12 @@ bool TFPomoc::eventFilter(QObject* obiekt, QEvent* e) {
         return true;
       }
   }
-  return QDialog::eventFilter(obiekt, e);
+  return OknoZPaskiem::eventFilter(obiekt, e);
 }
 
 void TFPomoc::showEvent(QShowEvent* e) {
   UmiescNadOknem(*this);
-  QDialog::showEvent(e);
-}
-
-void TFPomoc::mousePressEvent(QMouseEvent* e) {
-  przeciaganie_.Wcisniety(*this, *e, PasekPomocy.contains(e->position().toPoint()));
-  QDialog::mousePressEvent(e);
-}
-
-void TFPomoc::mouseMoveEvent(QMouseEvent* e) {
-  przeciaganie_.Przesuniety(*this, *e);
-  QDialog::mouseMoveEvent(e);
-}
-
-void TFPomoc::mouseReleaseEvent(QMouseEvent* e) {
-  przeciaganie_.Zwolniony(*e);
-  QDialog::mouseReleaseEvent(e);
+  OknoZPaskiem::showEvent(e);
 }
 
 void PokazPomoc(const QString& folderProgramu, const QString& obrazy, OtwieranieAdresu otworz, QWidget* rodzic) {

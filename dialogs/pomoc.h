@@ -4,12 +4,11 @@
 // other address goes to the user's browser.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <QUrl>
 #include <functional>
 
-#include "dialogs/przeciaganie_okna.h"
+#include "dialogs/okno_z_paskiem.h"
 
 class QLabel;
 class QTextBrowser;
@@ -19,7 +18,7 @@ namespace tarsel {
 // Opens an address in the user's browser; what it returns is not looked at.
 using OtwieranieAdresu = std::function<void(const QUrl&)>;
 
-class TFPomoc : public QDialog {
+class TFPomoc : public OknoZPaskiem {
  public:
   // folderProgramu: where Pomoc/ lies; obrazy: the window pictures (Dane/).
   TFPomoc(const QString& folderProgramu, const QString& obrazy, OtwieranieAdresu otworz, QWidget* rodzic = nullptr);
@@ -31,9 +30,6 @@ class TFPomoc : public QDialog {
  protected:
   bool eventFilter(QObject* obiekt, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void Przejdz(const QUrl& adres);
@@ -42,7 +38,6 @@ class TFPomoc : public QDialog {
   OtwieranieAdresu otworz_;
   QLabel* zamknij_ = nullptr;
   QTextBrowser* wbHelp_ = nullptr;
-  PrzeciaganieOkna przeciaganie_;
 };
 
 // okienko_pomoc: shows the help window modally and frees it.

@@ -12,10 +12,8 @@ namespace {
 const QColor Tytul(255, 226, 150);
 
 QImage Pasek() {
-  QImage o(PasekPomocy.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage o = Deska(PasekPomocy.size(), QPoint(0, 300), Ton::Ciemne, 1);
   QPainter p(&o);
-  Wypelnij(p, o.rect(), Ton::Ciemne, QPoint(0, 300));
-  Faza(p, o.rect(), true, 1);
   Napis(p, QRect(10, 0, 600, 25), QString::fromUtf8("Tarsel SUDOKU - Pomoc"), 13, Krem, Qt::AlignVCenter | Qt::AlignLeft);
   return o;
 }
@@ -34,10 +32,8 @@ QImage Zamknij() {
 // Medium wood, the title at the top, each topic a cloth strip under its
 // click area with the name on it.
 QImage Menu() {
-  QImage o(MenuPomocy.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage o = Deska(MenuPomocy.size(), QPoint(200, 40), Ton::Srednie, 2);
   QPainter p(&o);
-  Wypelnij(p, o.rect(), Ton::Srednie, QPoint(200, 40));
-  Faza(p, o.rect(), true, 2);
   Napis(p, QRect(0, 40, o.width(), 40), QString::fromUtf8("Pomoc"), 26, Tytul);
   Napis(p, QRect(0, 86, o.width(), 20), QString::fromUtf8("Tarsel SUDOKU"), 12, Krem);
   for (const TematPomocy& t : TematyPomocy) {
@@ -48,23 +44,15 @@ QImage Menu() {
   return o;
 }
 
-QImage Krawedz(QSize rozmiar, QPoint przesuniecie) {
-  QImage o(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&o);
-  Wypelnij(p, o.rect(), Ton::Ciemne, przesuniecie);
-  Faza(p, o.rect(), true, 1);
-  return o;
-}
-
 }  // namespace
 
 std::vector<std::pair<QString, QImage>> OknoPomocy() {
   return {{"pomoc_pasek.png", Pasek()},
           {"pomoc_zamknij.png", Zamknij()},
           {"pomoc_menu.png", Menu()},
-          {"pomoc_ramka_gora.png", Krawedz(RamkaGornaPomocy.size(), {100, 0})},
-          {"pomoc_ramka_prawa.png", Krawedz(RamkaPrawaPomocy.size(), {300, 100})},
-          {"pomoc_ramka_dol.png", Krawedz(RamkaDolnaPomocy.size(), {0, 500})}};
+          {"pomoc_ramka_gora.png", Deska(RamkaGornaPomocy.size(), {100, 0}, Ton::Ciemne, 1)},
+          {"pomoc_ramka_prawa.png", Deska(RamkaPrawaPomocy.size(), {300, 100}, Ton::Ciemne, 1)},
+          {"pomoc_ramka_dol.png", Deska(RamkaDolnaPomocy.size(), {0, 500}, Ton::Ciemne, 1)}};
 }
 
 }  // namespace tarsel::art
