@@ -46,6 +46,7 @@ class Scena {
     g.NaprawPlikGraczy(g.OtworzPlikGraczy());
     g.DodajGracza("Zofia");
     glowna_->UruchomGre();
+    glowna_->show();  // a hidden window composes no frame
   }
 
   Gra& gra() { return glowna_->gra(); }
