@@ -13,7 +13,13 @@ void ZapisKlatki::Obraz(Lista l, int i, int x, int y) {
 }
 
 int ZapisKlatki::SzerokoscTekstu(std::string_view tekst, Czcionka czcionka) {
-  return SzerokoscTekstuQt(tekst, czcionka);
+  auto klucz = std::pair(std::string(tekst), std::pair(czcionka.punkty, czcionka.pogrubiona));
+  const auto it = szerokosci_.find(klucz);
+  if (it != szerokosci_.end()) return it->second;
+  if (szerokosci_.size() > 4096) szerokosci_.clear();
+  const int w = SzerokoscTekstuQt(tekst, czcionka);
+  szerokosci_.emplace(std::move(klucz), w);
+  return w;
 }
 
 void Odtworz(const std::vector<NaPlotnie>& rysunki, Plotno& p) {

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QImage>
+#include <map>
+#include <string>
+#include <utility>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,7 +22,8 @@ namespace tarsel {
 
 // A recording that checks image indexes and measures text as the screen
 // does, so that drawing onto it fails and lays out as drawing onto the
-// surface would.
+// surface would. Widths are remembered: a frame measures the texts of the
+// last one again.
 class ZapisKlatki : public PlotnoNagrywajace {
  public:
   explicit ZapisKlatki(const ZestawObrazow& obrazy) : obrazy_(obrazy) {}
@@ -28,6 +32,7 @@ class ZapisKlatki : public PlotnoNagrywajace {
 
  private:
   const ZestawObrazow& obrazy_;
+  std::map<std::pair<std::string, std::pair<int, bool>>, int, std::less<>> szerokosci_;
 };
 
 // Draws a recording onto a canvas.
