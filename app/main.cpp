@@ -23,6 +23,7 @@
 #include "game/raport_bledu.h"
 #include "game/teksty.h"
 #include "dialogs/poczatek_graczy.h"
+#include "pomiar_startu.h"
 #include "rozmowa_systemowa.h"
 #include "ui/glowna.h"
 #include "ui/lista_obrazow.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     przegladarka(QUrl(QString::fromStdString(adres)));
   };
 
+  tarsel::PomiarStartu pomiar(glowna);
   glowna.show();
   powitanie.reset();
   return QApplication::exec();

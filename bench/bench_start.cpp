@@ -1,0 +1,64 @@
+// Start-up: the program of the build's program folder launched with one
+// player and a data folder that earlier starts have filled, timed from the
+// launch to its first painted frame (the game prints a line then and ends,
+// see app/pomiar_startu.h). Under Xvfb with DISPLAY set, else offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <stdexcept>
+
+#include "data/foldery.h"
+#include "data/plik_graczy.h"
+#include "folder_tymczasowy.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Launches the game once; the milliseconds to its first frame.
+double Uruchom(const fs::path& lokalne) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_DATA_HOME", QString::fromStdString(lokalne.string()));
+  env.insert("TARSEL_POMIAR_STARTU", "1");
+  if (!env.contains("DISPLAY") && !env.contains("QT_QPA_PLATFORM")) env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QElapsedTimer zegar;
+  zegar.start();
+  p.start(QString::fromStdString((fs::path(TARSEL_GAME_DIR) / "tarsel-sudoku").string()), {});
+  while (!p.canReadLine()) {
+    if (!p.waitForReadyRead(20000)) throw std::runtime_error("the game drew no frame");
+  }
+  const double ms = static_cast<double>(zegar.nsecsElapsed()) / 1e6;
+  if (p.readLine().trimmed() != "pierwsza klatka") throw std::runtime_error("unexpected output");
+  p.waitForFinished(10000);
+  return ms;
+}
+
+void Start(benchmark::State& stan) {
+  FolderTymczasowy lokalne;
+  const tarsel::Foldery foldery = tarsel::UstalFoldery(TARSEL_GAME_DIR, lokalne.Sciezka());
+  fs::create_directories(foldery.Danych);
+  tarsel::PlikGraczy g(foldery);
+  g.NaprawPlikGraczy(g.OtworzPlikGraczy());
+  g.DodajGracza("Bench");
+  g.ZapiszPlikGraczy();
+  Uruchom(lokalne.Sciezka());  // the first start makes the statistics files
+  for (auto _ : stan) stan.SetIterationTime(Uruchom(lokalne.Sciezka()) / 1000.0);
+}
+
+}  // namespace
+
+BENCHMARK(Start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
