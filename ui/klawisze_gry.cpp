@@ -30,6 +30,8 @@ constexpr KlawiszGry Lista[] = {
     {"Home", {Jeden(Qt::Key_Home)}, C::Wcisniecie, Ctrl::Obojetnie, NaWyborze, D::Lista, Arg(ZadanieListy::Poczatek)},
     {"End", {Jeden(Qt::Key_End)}, C::Wcisniecie, Ctrl::Obojetnie, NaWyborze, D::Lista, Arg(ZadanieListy::Koniec)},
     {"Enter", {Jeden(Qt::Key_Return), Jeden(Qt::Key_Enter)}, C::Znak, Ctrl::Obojetnie, NaWyborze, D::Graj},
+    // Ctrl+M types a carriage return, as Enter does.
+    {"Ctrl+M", {Jeden(Qt::Key_M)}, C::Znak, Ctrl::Z, NaWyborze, D::Graj},
     {"0–9", {Z{Qt::Key_0, Qt::Key_9}}, C::Znak, Ctrl::Obojetnie, NaWyborze, D::Rodzaj, 1},
     {". lub >", {Jeden(Qt::Key_Period), Jeden(Qt::Key_Greater)}, C::Znak, Ctrl::Obojetnie, NaWyborze, D::Poziom, 1},
     {", lub <", {Jeden(Qt::Key_Comma), Jeden(Qt::Key_Less)}, C::Znak, Ctrl::Obojetnie, NaWyborze, D::Poziom, -1},
