@@ -44,6 +44,7 @@ struct StanGry {
   bool FlagaAktualizacji = true;
 
   bool WGrze() const { return KoniecGry < KoniecGryKoniec; }
+  bool operator==(const StanGry&) const = default;
 };
 
 }  // namespace tarsel

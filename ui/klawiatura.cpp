@@ -1,44 +1,26 @@
 #include "ui/klawiatura.h"
 
 #include "game/raport_bledu.h"
+#include "ui/klawisze_gry.h"
 #include "ui/polecenia_okna.h"
 
 namespace tarsel {
 
 namespace {
 
-bool* TrzymanaLitera(StanOkna& okno, int klawisz) {
-  switch (klawisz) {
-    case Qt::Key_Z:
-      return &okno.TrzymaZ;
-    case Qt::Key_Y:
-      return &okno.TrzymaY;
-    case Qt::Key_S:
-      return &okno.TrzymaS;
-    case Qt::Key_P:
-      return &okno.TrzymaP;
-    default:
-      return nullptr;
-  }
-}
+std::uint8_t Ekran(const Gra& gra) { return gra.stan().EkranWyboru == 0 ? NaPlanszy : NaWyborze; }
 
-// The list requests, cleared on release.
-bool ZadanieListyKlawisza(int klawisz, ZadanieListy& z) {
-  switch (klawisz) {
-    case Qt::Key_PageDown:
-      z = ZadanieListy::StronaWDol;
-      return true;
-    case Qt::Key_PageUp:
-      z = ZadanieListy::StronaWGore;
-      return true;
-    case Qt::Key_Home:
-      z = ZadanieListy::Poczatek;
-      return true;
-    case Qt::Key_End:
-      z = ZadanieListy::Koniec;
-      return true;
+// The held flag of a held letter's action.
+bool& TrzymanaLitera(StanOkna& okno, Dzialanie d) {
+  switch (d) {
+    case Dzialanie::Cofnij:
+      return okno.TrzymaZ;
+    case Dzialanie::Powtorz:
+      return okno.TrzymaY;
+    case Dzialanie::Zapisz:
+      return okno.TrzymaS;
     default:
-      return false;
+      return okno.TrzymaP;
   }
 }
 
@@ -49,63 +31,39 @@ int Krok3(int wartosc, int krok) {
   return (wartosc + krok + 3) % 3;
 }
 
-void Wcisniety(Gra& gra, StanOkna& okno, Polecenia& polecenia, int klawisz, Qt::KeyboardModifiers mod) {
+// The requests and the held letters go down and up with their keys whatever
+// the screen and Ctrl: the frame and the characters typed decide what they do.
+void UstawKlawisz(StanOkna& okno, int klawisz, bool wcisniety) {
+  for (const KlawiszGry& k : KlawiszeGry()) {
+    if (k.chwila != Chwila::Wcisniecie || !k.Ma(klawisz)) continue;
+    if (k.dzialanie == Dzialanie::Ruch && wcisniety) UstawBit(okno.ZadanieKlawisza, Kierunek(k.argument), true);
+    if (k.dzialanie == Dzialanie::Lista) UstawBit(okno.ZadanieListyBity, ZadanieListy(k.argument), wcisniety);
+    if (Trzymana(k.dzialanie)) TrzymanaLitera(okno, k.dzialanie) = wcisniety;
+  }
+}
+
+void Polecenie(Gra& gra, Polecenia& polecenia, const KlawiszGry& k) {
   StanGry& s = gra.stan();
-  const bool plansza = s.EkranWyboru == 0;
-  const bool ctrl = mod.testFlag(Qt::ControlModifier);
-  switch (klawisz) {
-    case Qt::Key_Left:
-      UstawBit(okno.ZadanieKlawisza, Kierunek::Lewo, true);
+  switch (k.dzialanie) {
+    case Dzialanie::ZwinMenu:
+      if (s.MenuRozwiniete) ZwinMenuGry(s);
       break;
-    case Qt::Key_Right:
-      UstawBit(okno.ZadanieKlawisza, Kierunek::Prawo, true);
-      break;
-    case Qt::Key_Up:
-      UstawBit(okno.ZadanieKlawisza, Kierunek::Gora, true);
-      break;
-    case Qt::Key_Down:
-      UstawBit(okno.ZadanieKlawisza, Kierunek::Dol, true);
-      break;
-    case Qt::Key_Control:
-      okno.TrybNotatek = true;
-      break;
-    default:
-      break;
-  }
-  if (ZadanieListy z; ZadanieListyKlawisza(klawisz, z)) UstawBit(okno.ZadanieListyBity, z, true);
-  if (bool* litera = TrzymanaLitera(okno, klawisz)) *litera = true;
-  if (klawisz == Qt::Key_Escape && s.MenuRozwiniete) ZwinMenuGry(s);
-  if (plansza && klawisz == Qt::Key_N) {
-    if (ctrl)
-      PolecenieNowaGra(gra);
-    else
+    case Dzialanie::OdNowa:
       PolecenieOdNowa(gra);
-    return;
-  }
-  if (plansza && ctrl && klawisz == Qt::Key_O) {
-    PolecenieWczytaj(gra, polecenia);
-    return;
-  }
-  switch (klawisz) {
-    case Qt::Key_F1:
-      OtworzOknoPaska(gra, OknoPaska::Pomoc, polecenia);
       break;
-    case Qt::Key_F2:
-      if (plansza) s.MenuRozwiniete = true;
+    case Dzialanie::NowaGra:
+      PolecenieNowaGra(gra);
       break;
-    case Qt::Key_F3:
-      OtworzOknoPaska(gra, OknoPaska::Gracze, polecenia);
+    case Dzialanie::Wczytaj:
+      PolecenieWczytaj(gra, polecenia);
       break;
-    case Qt::Key_F4:
-      if (!mod.testFlag(Qt::AltModifier)) OtworzOknoPaska(gra, OknoPaska::Ustawienia, polecenia);
+    case Dzialanie::OknoPaska:
+      OtworzOknoPaska(gra, OknoPaska(k.argument), polecenia);
       break;
-    case Qt::Key_F5:
-      OtworzOknoPaska(gra, OknoPaska::Tajemnice, polecenia);
+    case Dzialanie::MenuGry:
+      s.MenuRozwiniete = true;
       break;
-    case Qt::Key_F6:
-      OtworzOknoPaska(gra, OknoPaska::Komunikat, polecenia);
-      break;
-    case Qt::Key_F10:
+    case Dzialanie::Zamknij:
       polecenia.ZamknijOkno();
       break;
     default:
@@ -113,50 +71,86 @@ void Wcisniety(Gra& gra, StanOkna& okno, Polecenia& polecenia, int klawisz, Qt::
   }
 }
 
-// The board screen's characters with the game menu closed.
-void ZnakNaPlanszy(Gra& gra, const StanOkna& okno, Polecenia& polecenia, char32_t znak, bool ctrl) {
+void Wcisniety(Gra& gra, StanOkna& okno, Polecenia& polecenia, int klawisz, Qt::KeyboardModifiers mod) {
+  if (klawisz == Qt::Key_Control) okno.TrybNotatek = true;
+  UstawKlawisz(okno, klawisz, true);
+  const bool alt = mod.testFlag(Qt::AltModifier);
+  const std::uint8_t ekran = Ekran(gra);
+  const KlawiszGry* k = ZnajdzKlawisz(Chwila::Wcisniecie, klawisz, [&](const KlawiszGry& k) {
+    return k.PasujeCtrl(mod.testFlag(Qt::ControlModifier)) && (k.ekrany & ekran) && !(k.bezAlt && alt);
+  });
+  if (k != nullptr) Polecenie(gra, polecenia, *k);
+}
+
+// A character's own command.
+void Znak(Gra& gra, StanOkna& okno, Polecenia& polecenia, const KlawiszGry& k, int kod) {
   StanGry& s = gra.stan();
-  switch (znak) {
-    case U'd':
-    case U'D':
+  switch (k.dzialanie) {
+    case Dzialanie::Uruchom:
+      polecenia.UruchomGre();
+      break;
+    case Dzialanie::Znaki:
+      gra.Gracz().rodz_znakow = Krok3(gra.Gracz().rodz_znakow, k.argument);
+      break;
+    case Dzialanie::Poziom:
+      gra.UstawPoziom(Krok3(gra.Trudnosc(), k.argument));
+      break;
+    case Dzialanie::Graj:
+      OtworzWybrana(gra, okno);
+      break;
+    default:
+      break;
+  }
+  if (s.MenuRozwiniete) return;
+  switch (k.dzialanie) {
+    case Dzialanie::Rodzaj:
+      gra.WybierzRodzaj(k.Wartosc(kod));
+      break;
+    case Dzialanie::Drukuj:
       polecenia.okienko_drukuj_opcje(1);
       break;
-    case U'h':
-    case U'H':
+    case Dzialanie::Podpowiedzi:
       gra.PrzelaczPodpowiedzi();
       break;
-    case U'k':
-    case U'K':
+    case Dzialanie::Konflikty:
       gra.PrzelaczKonflikty();
       break;
     default:
       break;
   }
-  // Any character repeats the held letter's command.
-  const bool czynna = PlanszaCzynna(gra, okno);
-  if (okno.TrzymaZ && ctrl && s.MoznaCofnac && czynna) gra.Cofnij();
-  if (okno.TrzymaY && ctrl && s.MoznaPowtorzyc && czynna) gra.Powtorz();
-  if (okno.TrzymaS && ctrl && czynna) gra.ZapiszGre();
-  if (okno.TrzymaP && s.WGrze()) s.Pauza = !s.Pauza;
 }
 
-void ZnakNaWyborze(Gra& gra, StanOkna& okno, char32_t znak, int krok) {
-  const StanGry& s = gra.stan();
-  if (krok != 0) gra.UstawPoziom(Krok3(gra.Trudnosc(), krok));
-  if (znak == U'\r') OtworzWybrana(gra, okno);
-  if (!s.MenuRozwiniete && znak >= U'0' && znak <= U'9') gra.WybierzRodzaj(static_cast<int>(znak - U'0') + 1);
+// Any character on the board repeats the commands of the held letters.
+void PowtorzTrzymane(Gra& gra, StanOkna& okno, bool ctrl) {
+  StanGry& s = gra.stan();
+  const bool czynna = PlanszaCzynna(gra, okno);
+  for (const KlawiszGry& k : KlawiszeGry()) {
+    if (!Trzymana(k.dzialanie) || !TrzymanaLitera(okno, k.dzialanie) || !k.PasujeCtrl(ctrl)) continue;
+    switch (k.dzialanie) {
+      case Dzialanie::Cofnij:
+        if (s.MoznaCofnac && czynna) gra.Cofnij();
+        break;
+      case Dzialanie::Powtorz:
+        if (s.MoznaPowtorzyc && czynna) gra.Powtorz();
+        break;
+      case Dzialanie::Zapisz:
+        if (czynna) gra.ZapiszGre();
+        break;
+      default:
+        if (s.WGrze()) s.Pauza = !s.Pauza;
+        break;
+    }
+  }
 }
 
 void Wpisany(Gra& gra, StanOkna& okno, Polecenia& polecenia, char32_t znak, Qt::KeyboardModifiers mod) {
-  const bool plansza = gra.stan().EkranWyboru == 0;
-  if (znak == U'z' || znak == U'Z') polecenia.UruchomGre();
-  const int krok = (znak == U'.' || znak == U'>') ? 1 : (znak == U',' || znak == U'<') ? -1 : 0;
-  if (!plansza) {
-    ZnakNaWyborze(gra, okno, znak, krok);
-    return;
-  }
-  if (krok != 0) gra.Gracz().rodz_znakow = Krok3(gra.Gracz().rodz_znakow, krok);
-  if (!gra.stan().MenuRozwiniete) ZnakNaPlanszy(gra, okno, polecenia, znak, mod.testFlag(Qt::ControlModifier));
+  const bool ctrl = mod.testFlag(Qt::ControlModifier);
+  const std::uint8_t ekran = Ekran(gra);
+  const int kod = KodZnaku(znak);
+  const KlawiszGry* k =
+      ZnajdzKlawisz(Chwila::Znak, kod, [&](const KlawiszGry& k) { return k.PasujeCtrl(ctrl) && (k.ekrany & ekran); });
+  if (k != nullptr) Znak(gra, okno, polecenia, *k, kod);
+  if (ekran == NaPlanszy && !gra.stan().MenuRozwiniete) PowtorzTrzymane(gra, okno, ctrl);
 }
 
 }  // namespace
@@ -171,13 +165,13 @@ void ZnakWpisany(Gra& gra, StanOkna& okno, Polecenia& polecenia, char32_t znak, 
 
 void KlawiszZwolniony(const Gra& gra, StanOkna& okno, int klawisz) {
   if (klawisz == Qt::Key_Control) okno.TrybNotatek = false;
-  if (bool* litera = TrzymanaLitera(okno, klawisz)) *litera = false;
-  if (ZadanieListy z; ZadanieListyKlawisza(klawisz, z)) UstawBit(okno.ZadanieListyBity, z, false);
-  int v = -1;
-  if (klawisz >= Qt::Key_0 && klawisz <= Qt::Key_9) v = klawisz - Qt::Key_0;
-  if (klawisz == Qt::Key_Delete || klawisz == Qt::Key_Backspace || klawisz == Qt::Key_Space) v = 0;
-  if (klawisz >= Qt::Key_A && klawisz <= Qt::Key_I && gra.Gracz().rodz_znakow == 1) v = klawisz - Qt::Key_A + 1;
-  if (v >= 0) okno.ZadanieCyfry = static_cast<std::uint16_t>(okno.ZadanieCyfry | (1u << v));
+  UstawKlawisz(okno, klawisz, false);
+  // Ctrl or not: the frame makes a value of it or a note.
+  const bool litery = gra.Gracz().rodz_znakow == 1;
+  const KlawiszGry* k = ZnajdzKlawisz(Chwila::Zwolnienie, klawisz, [&](const KlawiszGry& k) {
+    return litery || (k.dzialanie != Dzialanie::WartoscLitery && k.dzialanie != Dzialanie::NotatkaLitery);
+  });
+  if (k != nullptr) okno.ZadanieCyfry = static_cast<std::uint16_t>(okno.ZadanieCyfry | (1u << k->Wartosc(klawisz)));
 }
 
 }  // namespace tarsel

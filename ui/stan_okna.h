@@ -81,6 +81,7 @@ struct StanOkna {
   bool KursorReki = false;
 
   bool ZaslonaOtwartaCala() const { return PozycjaZaslony == ZaslonaOtwarta; }
+  bool operator==(const StanOkna&) const = default;
 };
 
 }  // namespace tarsel
