@@ -11,6 +11,7 @@
 #include "data/blokada.h"
 #include "data/foldery.h"
 #include "data/ustawienia.h"
+#include "dialogs/drukuj_opcje.h"
 #include "dialogs/gracze.h"
 #include "dialogs/okienko_graczy.h"
 #include "dialogs/okno_opcji.h"
@@ -94,6 +95,9 @@ int main(int argc, char** argv) {
   // bar and F4 (the display mode follows).
   glowna.okienka.zapisy = [&] { tarsel::PokazListeZapisow(gra, rozmowa, dane, &glowna); };
   glowna.okienka.ustawienia = [&] { tarsel::PokazOpcje(gra, rozmowa, dane, &glowna); };
+  // The print options from the game menu and the D key; the game opens them
+  // only with the print button shown.
+  glowna.okienka.drukuj = [&](int) { tarsel::PokazDrukujOpcje(gra, rozmowa, dane, &glowna); };
 
   glowna.show();
   powitanie.reset();
