@@ -1,4 +1,4 @@
-// zrzuty: renders named scenes of the game, headless, to PNG files.
+// zrzuty: renders named scenes of the game, headless, to PNG and PDF files.
 //
 //   zrzuty GAME OUT [SCENE ...]
 //
@@ -7,26 +7,33 @@
 // screen), standard, double, samurai (a board of each layout family with
 // notes or candidates, conflicts and the digit panel), pauza (the cover of a
 // paused board), komunikat (the message box), zapisane (the saved games
-// dialog), opcje (the options dialog).
+// dialog), opcje (the options dialog), druk (the print options dialog);
+// wydruk writes the printed sheet of a board with entries of each kind n as
+// wydruk-<n>.pdf (filled) and of kind 1 as wydruk-1-czysta.pdf (clean).
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 
 #include "board/solver.h"
 #include "data/foldery.h"
+#include "dialogs/drukuj_opcje.h"
 #include "dialogs/komunikat.h"
 #include "dialogs/okno_opcji.h"
 #include "dialogs/zapisane.h"
 #include "game/teksty.h"
 #include "ui/glowna.h"
 #include "ui/lista_obrazow.h"
+#include "printing/drukuj_plansze.h"
+#include "printing/rysuj_raport.h"
 #include "ui/panel_cyfr.h"
 
 namespace {
@@ -115,13 +122,33 @@ QImage Plansza(const fs::path& gra, const ZestawObrazow& obrazy, int rodzaj, boo
   return s.Klatki();
 }
 
+// The sheet of the board being played as a PDF file.
+void ZapiszWydruk(Gra& gra, bool czysta, const fs::path& plik) {
+  TDrukujPlansze druk(gra);
+  if (!PrzygotujRodzaj(druk, gra.stan().Rodzaj, czysta)) throw std::runtime_error("no sheet for the kind");
+  QPdfWriter pdf(QString::fromStdString(plik.string()));
+  pdf.setTitle(QStringLiteral("Tarsel SUDOKU"));
+  if (!DrukujRaport(druk.FPrepRaport(), pdf)) throw std::runtime_error("cannot write " + plik.string());
+  std::printf("%s\n", plik.string().c_str());
+}
+
+// Board 0 of every kind with some entries, printed filled; kind 1 also clean.
+void Wydruki(const fs::path& gra, const ZestawObrazow& obrazy, const fs::path& wyjscie) {
+  for (int rodzaj = 1; rodzaj <= LiczbaRodzajow; ++rodzaj) {
+    Scena s(gra, obrazy);
+    s.Otworz(rodzaj, 0, rodzaj >= 7 ? 60 : 25);
+    ZapiszWydruk(s.gra(), false, wyjscie / ("wydruk-" + std::to_string(rodzaj) + ".pdf"));
+    if (rodzaj == 1) ZapiszWydruk(s.gra(), true, wyjscie / "wydruk-1-czysta.pdf");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: zrzuty GAME OUT [wybor|standard|double|samurai|pauza|komunikat|zapisane|opcje ...]\n");
+    std::fprintf(stderr, "usage: zrzuty GAME OUT [wybor|standard|double|samurai|pauza|komunikat|zapisane|opcje|druk|wydruk ...]\n");
     return 2;
   }
   const fs::path gra = argv[1], wyjscie = argv[2];
@@ -169,6 +196,14 @@ int main(int argc, char** argv) {
            TFOpcje okno(s.gra(), rozmowa, QString::fromStdString((gra / "Dane").string()));
            return okno.grab().toImage();
          }},
+        {"druk",
+         [&] {
+           Scena s(gra, obrazy);
+           s.Otworz(9, 0, 10);
+           RozmowaBezGracza rozmowa;
+           TFrmDrukujOpcje okno(s.gra(), rozmowa, QString::fromStdString((gra / "Dane").string()));
+           return okno.grab().toImage();
+         }},
         {"komunikat",
          [&] {
            TKomunikat k(QString::fromStdString((gra / "Dane").string()));
@@ -177,9 +212,15 @@ int main(int argc, char** argv) {
          }},
     };
     std::vector<std::string> wybrane(argv + 3, argv + argc);
-    if (wybrane.empty())
+    if (wybrane.empty()) {
       for (const auto& [nazwa, _] : sceny) wybrane.push_back(nazwa);
+      wybrane.push_back("wydruk");
+    }
     for (const std::string& nazwa : wybrane) {
+      if (nazwa == "wydruk") {
+        Wydruki(gra, obrazy, wyjscie);
+        continue;
+      }
       const auto it = sceny.find(nazwa);
       if (it == sceny.end()) {
         std::fprintf(stderr, "zrzuty: no scene %s\n", nazwa.c_str());
