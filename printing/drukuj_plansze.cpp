@@ -91,12 +91,14 @@ void TDrukujPlansze::PrzygotujSudokuTrio(std::string_view rodzaj, bool czysta) {
 
 WynikDruku TDrukujPlansze::Drukuj() {
   QPrinter drukarka(QPrinter::HighResolution);
-  drukarka.setFullPage(true);
   drukarka.setPageLayout(UkladPapieru(prep_.strona()));
+  drukarka.setFullPage(true);
   drukarka.setCopyCount(1);
   drukarka.setDocName(QStringLiteral("Tarsel SUDOKU"));
   QPrintDialog okno(&drukarka, rodzic_);
   if (okno.exec() != QDialog::Accepted) return WynikDruku::Anulowana;
+  // The page is laid out from the paper's corner, whatever the dialog set.
+  drukarka.setFullPage(true);
   return MalujStrone(prep_, drukarka) ? WynikDruku::Wydrukowana : WynikDruku::Nieudana;
 }
 
