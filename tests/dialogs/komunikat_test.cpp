@@ -21,6 +21,7 @@ namespace {
 
 using testy::Klawisz;
 using testy::Obrazy;
+using testy::Przeciagnij;
 
 // One line break and no word wrapped without a sign.
 const std::string Dlugi = "Nie można znaleźć pliku PLANSZY: source1.dxg.\n\rProszę ponownie zainstalować grę.";
@@ -223,19 +224,6 @@ TEST(Komunikat, TheCloseButtonClosesTheBoxAndTheRestOfTheWindowDoesNot) {
   QTest::mouseClick(okno.findChild<QAbstractButton*>("Image2"), Qt::LeftButton);
   EXPECT_FALSE(okno.isVisible());
   EXPECT_FALSE(oknoDialogu);
-}
-
-// Drags with the left button pressed at lokalny, then moved by o.
-QPoint Przeciagnij(QWidget& okno, QPoint lokalny, QPoint o) {
-  const QPoint start = okno.pos();
-  const QPoint globalny = start + lokalny;
-  QMouseEvent wcisniecie(QEvent::MouseButtonPress, lokalny, globalny, Qt::LeftButton, Qt::LeftButton, {});
-  QApplication::sendEvent(&okno, &wcisniecie);
-  QMouseEvent ruch(QEvent::MouseMove, lokalny + o, globalny + o, Qt::NoButton, Qt::LeftButton, {});
-  QApplication::sendEvent(&okno, &ruch);
-  QMouseEvent puszczenie(QEvent::MouseButtonRelease, lokalny + o, globalny + o, Qt::LeftButton, Qt::NoButton, {});
-  QApplication::sendEvent(&okno, &puszczenie);
-  return okno.pos() - start;
 }
 
 TEST(Komunikat, TheTopStripDragsTheWindow) {
