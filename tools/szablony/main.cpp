@@ -32,7 +32,7 @@ std::string Liczba(double v) {
 }
 
 std::string DwieCyfry(int n) {
-  char t[8];
+  char t[16];
   std::snprintf(t, sizeof t, "%02d", n);
   return t;
 }
