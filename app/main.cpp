@@ -3,11 +3,13 @@
 // unless exactly one exists), the start of play, the message loop.
 #include <QApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <filesystem>
 #include <memory>
 
+#include "data/adres_serwisu.h"
 #include "data/blokada.h"
 #include "data/foldery.h"
 #include "data/ustawienia.h"
@@ -15,6 +17,7 @@
 #include "dialogs/gracze.h"
 #include "dialogs/okienko_graczy.h"
 #include "dialogs/okno_opcji.h"
+#include "dialogs/pomoc.h"
 #include "dialogs/powitanie.h"
 #include "dialogs/rozmowa_okien.h"
 #include "dialogs/zapisane.h"
@@ -98,6 +101,17 @@ int main(int argc, char** argv) {
   // The print options from the game menu and the D key; the game opens them
   // only with the print button shown.
   glowna.okienka.drukuj = [&](int) { tarsel::PokazDrukujOpcje(gra, rozmowa, dane, &glowna); };
+
+  // Help from the menu bar and F1; the page about the other programs from the
+  // menu bar and F5, in the user's browser (a failure is ignored).
+  const auto przegladarka = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
+  glowna.okienka.pomoc = [&] {
+    tarsel::PokazPomoc(QString::fromStdString(program.string()), dane, przegladarka, &glowna);
+  };
+  glowna.okienka.tajemnice = [&] {
+    const std::string adres = tarsel::AdresStronyProgramow(tarsel::WczytajAdresSerwisu(foldery.Danych));
+    przegladarka(QUrl(QString::fromStdString(adres)));
+  };
 
   glowna.show();
   powitanie.reset();

@@ -29,9 +29,18 @@ int Sekundy() {
   return s.isEmpty() ? 5 : s.toInt();
 }
 
-// rodzaj 0: the selection screen; otherwise a board of that kind.
+void Czekaj(int ms) {
+  QEventLoop petla;
+  QTimer::singleShot(ms, &petla, &QEventLoop::quit);
+  petla.exec();
+}
+
+// rodzaj 0: the selection screen; otherwise a board of that kind, paused
+// when the second argument is 1. The first two seconds, with the first
+// frames and the cover's slide, are not measured.
 void Bezczynnosc(benchmark::State& stan) {
   const int rodzaj = static_cast<int>(stan.range(0));
+  const bool pauza = stan.range(1) != 0;
   static const tarsel::ZestawObrazow obrazy = tarsel::ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
   FolderTymczasowy dane;
   tarsel::RozmowaBezGracza rozmowa;
@@ -44,15 +53,15 @@ void Bezczynnosc(benchmark::State& stan) {
   if (rodzaj > 0) {
     glowna.gra().WybierzRodzaj(rodzaj);
     glowna.gra().OtworzNowaGre(0);
+    glowna.gra().stan().Pauza = pauza;
   }
   glowna.show();
+  Czekaj(2000);
   for (auto _ : stan) {
     const double przed = CzasProcesora();
     QElapsedTimer zegar;
     zegar.start();
-    QEventLoop petla;
-    QTimer::singleShot(Sekundy() * 1000, &petla, &QEventLoop::quit);
-    petla.exec();
+    Czekaj(Sekundy() * 1000);
     const double uplynelo = static_cast<double>(zegar.elapsed()) / 1000.0;
     stan.counters["cpu_procent"] = 100.0 * (CzasProcesora() - przed) / uplynelo;
   }
@@ -60,7 +69,7 @@ void Bezczynnosc(benchmark::State& stan) {
 
 }  // namespace
 
-BENCHMARK(Bezczynnosc)->Arg(0)->Arg(1)->Arg(9)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(Bezczynnosc)->Args({0, 0})->Args({1, 0})->Args({9, 0})->Args({1, 1})->Args({9, 1})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))

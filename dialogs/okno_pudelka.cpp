@@ -1,7 +1,6 @@
 #include "dialogs/okno_pudelka.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "dialogs/polozenie_okna.h"
@@ -23,7 +22,7 @@ QString TekstPudelka(std::string_view utf8) {
 }
 
 OknoPudelka::OknoPudelka(const QString& tlo, const QString& tytul, QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), tlo_(tlo) {
+    : OknoZPaskiem(rodzic, Qt::Dialog | Qt::WindowStaysOnTopHint, PasekPrzeciagania), tlo_(tlo) {
   setWindowTitle(tytul);
   setModal(true);
   setFixedSize(RozmiarPudelka);
@@ -54,22 +53,6 @@ void OknoPudelka::paintEvent(QPaintEvent*) {
 void OknoPudelka::showEvent(QShowEvent* e) {
   UmiescNaEkranie(*this);
   QDialog::showEvent(e);
-}
-
-void OknoPudelka::mousePressEvent(QMouseEvent* e) {
-  przeciaganie_ = e->button() == Qt::LeftButton && PasekPrzeciagania.contains(e->position().toPoint());
-  if (przeciaganie_) chwyt_ = e->globalPosition().toPoint() - pos();
-  QDialog::mousePressEvent(e);
-}
-
-void OknoPudelka::mouseMoveEvent(QMouseEvent* e) {
-  if (przeciaganie_ && (e->buttons() & Qt::LeftButton)) move(e->globalPosition().toPoint() - chwyt_);
-  QDialog::mouseMoveEvent(e);
-}
-
-void OknoPudelka::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) przeciaganie_ = false;
-  QDialog::mouseReleaseEvent(e);
 }
 
 }  // namespace tarsel

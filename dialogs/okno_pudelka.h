@@ -14,6 +14,8 @@
 #include <QString>
 #include <string_view>
 
+#include "dialogs/okno_z_paskiem.h"
+
 class QLabel;
 
 namespace tarsel {
@@ -32,7 +34,7 @@ QFont CzcionkaPudelka();
 // line break.
 QString TekstPudelka(std::string_view utf8);
 
-class OknoPudelka : public QDialog {
+class OknoPudelka : public OknoZPaskiem {
  public:
   // tlo: the background picture file; tytul: the (hidden) window caption.
   OknoPudelka(const QString& tlo, const QString& tytul, QWidget* rodzic);
@@ -43,14 +45,9 @@ class OknoPudelka : public QDialog {
 
   void paintEvent(QPaintEvent*) override;
   void showEvent(QShowEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   QPixmap tlo_;
-  bool przeciaganie_ = false;
-  QPoint chwyt_;  // pointer position relative to the window's corner
 };
 
 }  // namespace tarsel

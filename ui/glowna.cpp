@@ -23,7 +23,8 @@ TGlowna::TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy,
       obrazy_(obrazy),
       los_(ziarno),
       gra_(std::move(foldery), rozmowa, zegar_, los_),
-      powierzchnia_(SzerokoscPowierzchni, WysokoscPowierzchni, QImage::Format_RGB32) {
+      powierzchnia_(SzerokoscPowierzchni, WysokoscPowierzchni, QImage::Format_RGB32),
+      skladanie_(powierzchnia_, obrazy) {
   setWindowTitle("Tarsel SUDOKU");
   setFixedSize(SzerokoscPowierzchni, WysokoscPowierzchni);
   setMouseTracking(true);
@@ -49,14 +50,11 @@ void TGlowna::NaSrodekEkranu() {
 
 // The state step runs with the surface free: a box it opens runs its own
 // event loop, in which this timer keeps drawing the board behind the box.
+// The window is repainted only when the frame changed.
 void TGlowna::Klatka() {
-  if (KrokKlatki(gra_, okno_, !powierzchnia_.isNull() && !powierzchnia_.paintingActive())) {
-    QPainter painter(&powierzchnia_);
-    PlotnoQt plotno(painter, obrazy_);
-    const QTime t = QTime::currentTime();
-    RysujKlatke(gra_, okno_, plotno, GodzinaDnia{t.hour(), t.minute(), t.second()});
-  }
-  update();
+  const QTime t = QTime::currentTime();
+  const bool widoczna = isVisible() && !isMinimized();
+  if (skladanie_.Klatka(gra_, okno_, widoczna, GodzinaDnia{t.hour(), t.minute(), t.second()})) update();
 }
 
 QRect TGlowna::ObszarPowierzchni() const {

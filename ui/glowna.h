@@ -1,7 +1,8 @@
-// TGlowna, the main window: a 1024 x 768 surface composed every 30 ms from
-// the state and painted by this widget. Handlers only change state; the next
-// frame shows it. In full screen the surface is scaled to fit, its aspect
-// kept, and pointer positions are mapped back to surface pixels.
+// TGlowna, the main window: a 1024 x 768 surface composed from the state,
+// on a 30 ms frame, whenever what it shows changed, and painted by this
+// widget. Handlers only change state; the next frame shows it. In full
+// screen the surface is scaled to fit, its aspect kept, and pointer
+// positions are mapped back to surface pixels.
 #pragma once
 
 #include <QImage>
@@ -16,6 +17,7 @@
 #include "game/zegar.h"
 #include "ui/lista_obrazow.h"
 #include "ui/polecenia.h"
+#include "ui/skladanie_klatki.h"
 #include "ui/stan_okna.h"
 
 namespace tarsel {
@@ -38,6 +40,7 @@ class TGlowna : public QWidget, public Polecenia {
   Gra& gra() { return gra_; }
   StanOkna& okno() { return okno_; }
   const QImage& Powierzchnia() const { return powierzchnia_; }
+  const SkladanieKlatki& Skladanie() const { return skladanie_; }
   Okienka okienka;
 
   // One frame now (the timer's tick).
@@ -82,6 +85,7 @@ class TGlowna : public QWidget, public Polecenia {
   Gra gra_;
   StanOkna okno_;
   QImage powierzchnia_;
+  SkladanieKlatki skladanie_;
   QTimer timer_;
 };
 

@@ -1,4 +1,5 @@
-// A canvas that records what is drawn, for tests.
+// A canvas that records what is drawn: tests assert on it, and the main
+// window compares each frame with the one on show.
 #pragma once
 
 #include <string>

@@ -47,9 +47,11 @@ void PlotnoQt::Tekst(int x, int y, std::string_view tekst, Czcionka czcionka, Ko
   painter_.drawText(QPoint(x, y + QFontMetrics(f).ascent()), JakoQString(tekst));
 }
 
-int PlotnoQt::SzerokoscTekstu(std::string_view tekst, Czcionka czcionka) {
+int SzerokoscTekstuQt(std::string_view tekst, Czcionka czcionka) {
   return QFontMetrics(CzcionkaQt(czcionka)).horizontalAdvance(JakoQString(tekst));
 }
+
+int PlotnoQt::SzerokoscTekstu(std::string_view tekst, Czcionka czcionka) { return SzerokoscTekstuQt(tekst, czcionka); }
 
 void PlotnoQt::Prostokat(int x1, int y1, int x2, int y2, Kolor pioro) {
   painter_.setPen(QColor(pioro.r, pioro.g, pioro.b));

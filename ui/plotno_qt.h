@@ -12,6 +12,8 @@ namespace tarsel {
 // Registers Liberation Sans from the system fonts once; the family to use.
 QString RodzinaCzcionki();
 QFont CzcionkaQt(Czcionka c);
+// The width of a text in the font on the screen.
+int SzerokoscTekstuQt(std::string_view tekst, Czcionka czcionka);
 
 class PlotnoQt : public Plotno {
  public:

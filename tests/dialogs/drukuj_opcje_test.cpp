@@ -17,6 +17,7 @@
 #include "odczyt_pdf.h"
 #include "okno_druku.h"
 #include "podswietlenie.h"
+#include "przeciaganie.h"
 #include "pudelka.h"
 
 namespace tarsel {

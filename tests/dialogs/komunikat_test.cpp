@@ -14,6 +14,7 @@
 
 #include "data/rozmowa.h"
 #include "game/teksty.h"
+#include "przeciaganie.h"
 #include "pudelka.h"
 
 namespace tarsel {
@@ -21,7 +22,6 @@ namespace {
 
 using testy::Klawisz;
 using testy::Obrazy;
-using testy::Przeciagnij;
 
 // One line break and no word wrapped without a sign.
 const std::string Dlugi = "Nie można znaleźć pliku PLANSZY: source1.dxg.\n\rProszę ponownie zainstalować grę.";

@@ -18,6 +18,7 @@
 #include "okna.h"
 #include "opcje.h"
 #include "podglad.h"
+#include "pomoc.h"
 #include "styl.h"
 #include "ui/lista_obrazow.h"
 #include "ui/plotno_qt.h"
@@ -48,6 +49,7 @@ int Dane(const fs::path& folder) {
     listy[n].Zapisz(folder / tarsel::PlikListy(static_cast<Lista>(n)).filename());
   auto okna = tarsel::art::Okna();
   for (auto& obraz : tarsel::art::OknoOpcji()) okna.push_back(std::move(obraz));
+  for (auto& obraz : tarsel::art::OknoPomocy()) okna.push_back(std::move(obraz));
   for (const auto& [nazwa, obraz] : okna)
     if (!obraz.save(QString::fromStdString((folder / nazwa.toStdString()).string()), "png")) {
       std::fprintf(stderr, "artgen: cannot write %s\n", nazwa.toUtf8().constData());

@@ -152,11 +152,11 @@ QImage PrzyciskDwaStany(QSize rozmiar, const QString& tekst, int piksele) {
   return o;
 }
 
-QImage Deska(QSize r, QPoint przesuniecie) {
+QImage Deska(QSize r, QPoint przesuniecie, Ton ton, int faza) {
   QImage o(r, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&o);
-  Wypelnij(p, o.rect(), Ton::Srednie, przesuniecie);
-  Faza(p, o.rect(), true, 3);
+  Wypelnij(p, o.rect(), ton, przesuniecie);
+  Faza(p, o.rect(), true, faza);
   return o;
 }
 

@@ -41,8 +41,8 @@ void RysujPrzycisk(QPainter& p, QRect r, const QString& tekst, int piksele, Stan
 // Both pictures of a button one below the other: normal, then highlighted.
 QImage PrzyciskDwaStany(QSize rozmiar, const QString& tekst, int piksele);
 
-// A window's board: medium wood with a raised edge.
-QImage Deska(QSize r, QPoint przesuniecie);
+// A window's board: wood (medium unless told) with a raised edge.
+QImage Deska(QSize r, QPoint przesuniecie, Ton ton = Ton::Srednie, int faza = 3);
 
 QImage Przezroczysty(QSize rozmiar);
 // A crop of an image.

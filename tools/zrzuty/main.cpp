@@ -7,9 +7,10 @@
 // screen), standard, double, samurai (a board of each layout family with
 // notes or candidates, conflicts and the digit panel), pauza (the cover of a
 // paused board), komunikat (the message box), zapisane (the saved games
-// dialog), opcje (the options dialog), druk (the print options dialog);
-// wydruk writes the printed sheet of a board with entries of each kind n as
-// wydruk-<n>.pdf (filled) and of kind 1 as wydruk-1-czysta.pdf (clean).
+// dialog), opcje (the options dialog), pomoc (the help window on its first
+// page), druk (the print options dialog); wydruk writes the printed sheet of
+// a board with entries of each kind n as wydruk-<n>.pdf (filled) and of kind
+// 1 as wydruk-1-czysta.pdf (clean).
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -19,8 +20,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "board/solver.h"
@@ -28,6 +29,7 @@
 #include "dialogs/drukuj_opcje.h"
 #include "dialogs/komunikat.h"
 #include "dialogs/okno_opcji.h"
+#include "dialogs/pomoc.h"
 #include "dialogs/zapisane.h"
 #include "game/teksty.h"
 #include "ui/glowna.h"
@@ -51,6 +53,7 @@ class Scena {
     g.NaprawPlikGraczy(g.OtworzPlikGraczy());
     g.DodajGracza("Zofia");
     glowna_->UruchomGre();
+    glowna_->show();  // a hidden window composes no frame
   }
 
   Gra& gra() { return glowna_->gra(); }
@@ -148,7 +151,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: zrzuty GAME OUT [wybor|standard|double|samurai|pauza|komunikat|zapisane|opcje|druk|wydruk ...]\n");
+    std::fprintf(stderr,
+                 "usage: zrzuty GAME OUT [wybor|standard|double|samurai|pauza|komunikat|zapisane|opcje|pomoc|druk|"
+                 "wydruk ...]\n");
     return 2;
   }
   const fs::path gra = argv[1], wyjscie = argv[2];
@@ -194,6 +199,11 @@ int main(int argc, char** argv) {
            g.los_zapisy = true;
            RozmowaBezGracza rozmowa;
            TFOpcje okno(s.gra(), rozmowa, QString::fromStdString((gra / "Dane").string()));
+           return okno.grab().toImage();
+         }},
+        {"pomoc",
+         [&] {
+           TFPomoc okno(QString::fromStdString(gra.string()), QString::fromStdString((gra / "Dane").string()), {});
            return okno.grab().toImage();
          }},
         {"druk",

@@ -1,0 +1,56 @@
+#include "ui/skladanie_klatki.h"
+
+#include <QPainter>
+
+#include "ui/klatka.h"
+#include "ui/plotno_qt.h"
+
+namespace tarsel {
+
+void ZapisKlatki::Obraz(Lista l, int i, int x, int y) {
+  (void)obrazy_[l][i];  // throws for an index the list does not have
+  PlotnoNagrywajace::Obraz(l, i, x, y);
+}
+
+int ZapisKlatki::SzerokoscTekstu(std::string_view tekst, Czcionka czcionka) {
+  auto klucz = std::pair(std::string(tekst), std::pair(czcionka.punkty, czcionka.pogrubiona));
+  const auto it = szerokosci_.find(klucz);
+  if (it != szerokosci_.end()) return it->second;
+  if (szerokosci_.size() > 4096) szerokosci_.clear();
+  const int w = SzerokoscTekstuQt(tekst, czcionka);
+  szerokosci_.emplace(std::move(klucz), w);
+  return w;
+}
+
+void Odtworz(const std::vector<NaPlotnie>& rysunki, Plotno& p) {
+  for (const NaPlotnie& n : rysunki) switch (n.co) {
+      case NaPlotnie::Co::Obraz:
+        p.Obraz(n.lista, n.i, n.x, n.y);
+        break;
+      case NaPlotnie::Co::Tekst:
+        p.Tekst(n.x, n.y, n.tekst, n.czcionka, n.kolor);
+        break;
+      case NaPlotnie::Co::Prostokat:
+        p.Prostokat(n.x, n.y, n.x2, n.y2, n.kolor);
+        break;
+    }
+}
+
+bool SkladanieKlatki::Klatka(Gra& gra, StanOkna& okno, bool widoczna, GodzinaDnia teraz) {
+  const bool gotowa = widoczna && !powierzchnia_.isNull() && !powierzchnia_.paintingActive();
+  if (!KrokKlatki(gra, okno, gotowa)) return false;
+  nagranie_.rysunki.clear();
+  RysujKlatke(gra, okno, nagranie_, teraz);
+  if (naEkranie_ && *naEkranie_ == nagranie_.rysunki) return false;
+  QPainter painter(&powierzchnia_);
+  PlotnoQt plotno(painter, obrazy_);
+  Odtworz(nagranie_.rysunki, plotno);
+  if (naEkranie_)
+    naEkranie_->swap(nagranie_.rysunki);
+  else
+    naEkranie_ = std::move(nagranie_.rysunki);
+  ++zlozone_;
+  return true;
+}
+
+}  // namespace tarsel
