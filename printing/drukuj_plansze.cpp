@@ -25,7 +25,7 @@ QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<q
 
 TDrukujPlansze::TDrukujPlansze(Gra& gra, QWidget* rodzic) : gra_(gra), rodzic_(rodzic) {}
 
-// Steps 1 to 3: the template with the header fields set and the grid cleared.
+// The template with the header fields set and the grid cleared.
 Raport TDrukujPlansze::Szablon(const char* nazwa, std::string_view tytul, int bok) const {
   Raport r = Raport::ZZasobu(QString::fromLatin1(nazwa));
   const auto ustaw = [&r](const char* memo, const QString& tekst) {
@@ -43,7 +43,7 @@ Raport TDrukujPlansze::Szablon(const char* nazwa, std::string_view tytul, int bo
   return r;
 }
 
-// Step 5: the clues bold at the larger size, the other values (filled
+// The clues bold at the larger size, the other values (filled
 // sheet only) regular at the smaller; positions without a memo skipped.
 void TDrukujPlansze::Wypelnij(Raport& r, int bok, bool czysta, int gruba, int zwykla) const {
   const Model& model = gra_.model();
