@@ -178,10 +178,10 @@ TEST_P(Szablony_, FrameIdentityLinesAndStrip) {
     const char* tekst;
   } memo[] = {
       {"Memo101", "cBoard", trio ? 4.0 : 5.0, 0, 0, 0, true, 0, true, gruba, Wyrownanie::Poczatek, Wyrownanie::Poczatek, "Tarsel"},
-      {"Memo102", "cBoard", trio ? 124.0 : 125.0, 0, 60, 0, true, 0, true, gruba, Wyrownanie::Koniec, Wyrownanie::Poczatek, "www.tarsel.example"},
+      {"Memo102", "cBoard", trio ? 124.0 : 125.0, 0, 60, 0, true, 0, true, gruba, Wyrownanie::Koniec, Wyrownanie::Poczatek, "www.tarsel-sudoku.pl"},
       {"Memo98", "cBoard", 5, trio ? 184.4 : 184.9, 0, 0, true, 0, true, gruba, Wyrownanie::Poczatek, Wyrownanie::Poczatek, "KALMERIA"},
       {"Memo99", "cBoard", 48, trio ? 184.8 : 185.3, 0, 0, true, 0, false, 13, Wyrownanie::Poczatek, Wyrownanie::Poczatek, "seria programów"},
-      {"Memo100", "cBoard", 125, trio ? 184.2 : 184.7, 60, 0, true, 0, true, gruba, Wyrownanie::Koniec, Wyrownanie::Poczatek, "kalmeria.tarsel.example"},
+      {"Memo100", "cBoard", 125, trio ? 184.2 : 184.7, 60, 0, true, 0, true, gruba, Wyrownanie::Koniec, Wyrownanie::Poczatek, "kalmeria.tarsel-sudoku.pl"},
       {"Memo1", "cSumary", 5, 0, 30, 5, false, 0, false, 13, Wyrownanie::Poczatek, Wyrownanie::Poczatek, "poziom"},
       {"poziom", "cSumary", 5, 5, 30, 9, false, 1, false, 16, Wyrownanie::Srodek, Wyrownanie::Srodek, ""},
       {"typ", "cSumary", 35, 0, 120, 14, false, 0, true, 21, Wyrownanie::Srodek, Wyrownanie::Srodek, ""},
