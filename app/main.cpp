@@ -13,6 +13,7 @@
 #include "data/blokada.h"
 #include "data/foldery.h"
 #include "data/ustawienia.h"
+#include "dialogs/drukuj_opcje.h"
 #include "dialogs/gracze.h"
 #include "dialogs/okienko_graczy.h"
 #include "dialogs/okno_opcji.h"
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
   // bar and F4 (the display mode follows).
   glowna.okienka.zapisy = [&] { tarsel::PokazListeZapisow(gra, rozmowa, dane, &glowna); };
   glowna.okienka.ustawienia = [&] { tarsel::PokazOpcje(gra, rozmowa, dane, &glowna); };
+  // The print options from the game menu and the D key; the game opens them
+  // only with the print button shown.
+  glowna.okienka.drukuj = [&](int) { tarsel::PokazDrukujOpcje(gra, rozmowa, dane, &glowna); };
 
   // Help from the menu bar and F1; the page about the other programs from the
   // menu bar and F5, in the user's browser (a failure is ignored).

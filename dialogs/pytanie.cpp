@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "dialogs/przycisk_obrazkowy.h"
+#include "dialogs/wyglad_okna.h"
 
 namespace tarsel {
 
@@ -14,10 +15,6 @@ constexpr QRect MiejsceTak{16, 127, 185, 35};
 constexpr QRect MiejsceAnuluj{216, 127, 185, 35};
 constexpr QRect MiejscePytania{30, 48, 361, 65};
 constexpr QRect MiejsceCienia{32, 48, 361, 65};
-
-bool Litera(const QKeyEvent* e, char litera) {
-  return e->text().compare(QString(QLatin1Char(litera)), Qt::CaseInsensitive) == 0;
-}
 
 }  // namespace
 
@@ -51,9 +48,9 @@ void TPytanieTakAnuluj::Odpowiedz(int odpowiedz) {
 }
 
 void TPytanieTakAnuluj::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape || Litera(e, 'a'))
+  if (e->key() == Qt::Key_Escape || KlawiszLitery(e, 'a'))
     Odpowiedz(OdpowiedzAnuluj);
-  else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || Litera(e, 't'))
+  else if (KlawiszEnter(e->key()) || KlawiszLitery(e, 't'))
     Odpowiedz(OdpowiedzTak);
   else
     OknoPudelka::keyPressEvent(e);

@@ -1,5 +1,6 @@
 #include "dialogs/wyglad_okna.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -27,6 +28,10 @@ QLabel* TloOkna(QWidget* strona, const char* nazwa, const QString& plik, QSize r
   l->setGeometry(QRect(QPoint(0, 0), rozmiar));
   l->setPixmap(QPixmap(plik));
   return l;
+}
+
+bool KlawiszLitery(const QKeyEvent* e, char litera) {
+  return e->text().compare(QString(QLatin1Char(litera)), Qt::CaseInsensitive) == 0;
 }
 
 QListWidget* ListaOkna(QWidget* strona, const char* nazwa) {

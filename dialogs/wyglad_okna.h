@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QWidget;
@@ -24,5 +25,8 @@ QListWidget* ListaOkna(QWidget* strona, const char* nazwa);
 
 // Return or the keypad's Enter.
 inline bool KlawiszEnter(int klawisz) { return klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter; }
+
+// Whether the key typed the letter, in either case.
+bool KlawiszLitery(const QKeyEvent* e, char litera);
 
 }  // namespace tarsel

@@ -12,9 +12,12 @@
 
 #include "board/nawigacja.h"
 #include "board/solver.h"
+#include "dialogs/drukuj_opcje.h"
 #include "dialogs/okno_opcji.h"
 #include "dialogs/przycisk_obrazkowy.h"
 #include "folder_tymczasowy.h"
+#include "odczyt_pdf.h"
+#include "okno_druku.h"
 #include "board/rodzaje.h"
 #include "game/regiony.h"
 #include "game/teksty.h"
@@ -342,4 +345,57 @@ TEST_F(Okno, OpcjeZapisaneNaPelnymEkraniePrzywracajaOkno) {
   EXPECT_FALSE(gra().Gracz().pelny_ekran);
   EXPECT_FALSE(glowna->okno().PelnyEkran);
   EXPECT_EQ(glowna->size(), QSize(1024, 768));
+}
+
+// D on the board and the game menu's print row open the print options over
+// the game, as app wires them; Enter there prints the clean puzzle through
+// the print dialog, here into a PDF file.
+TEST_F(Okno, DIMenuGryDrukujaCzystaPlansze) {
+  Klawisz(Qt::Key_Return);
+  ASSERT_EQ(stan().EkranWyboru, 0);
+  for (int i = 0; i < 300 && !glowna->okno().ZaslonaOtwartaCala(); ++i) glowna->Klatka();
+  ASSERT_TRUE(glowna->okno().ZaslonaOtwartaCala());
+  const Warstwa<int> r = Rozwiazanie();
+  int wpisanych = 0;
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y)
+      if (gra().model().Plansza[x][y] == 0 && wpisanych++ < 5) {
+        gra().Zaznacz({x, y});
+        gra().WpiszWartosc(r[x][y]);
+      }
+  ASSERT_EQ(gra().historia().PozycjaHistorii(), 5u);
+  std::vector<int> tryby;
+  glowna->okienka.drukuj = [&](int tryb) {
+    tryby.push_back(tryb);
+    PokazDrukujOpcje(gra(), rozmowa, TARSEL_GAME_DIR "/Dane", glowna.get());
+  };
+  const QString plik = QString::fromStdString((folder.Sciezka() / "druk.pdf").string());
+  const std::function<void()> sposoby[] = {[&] { Klawisz(Qt::Key_D); },
+                                           [&] {
+                                             Klik(regiony::PasekGra.x1 + 5, regiony::PasekGra.y1 + 5);
+                                             Klik(200, 138);
+                                           }};
+  for (const auto& otworz : sposoby) {
+    QFile::remove(plik);
+    QTimer enter;
+    QObject::connect(&enter, &QTimer::timeout, [&] {
+      if (auto* d = dynamic_cast<TFrmDrukujOpcje*>(QApplication::activeModalWidget())) {
+        enter.stop();
+        EXPECT_EQ(d->parentWidget(), glowna.get());
+        QTest::keyClick(d, Qt::Key_Return);
+      }
+    });
+    enter.start(10);
+    testy::ObslugaOknaDruku druk([&](QPrintDialog& d) { testy::DrukujDoPliku(d, plik); });
+    otworz();
+    EXPECT_EQ(druk.Pokazane(), 1);
+    int cyfr = 0, stalych = 0;
+    for (const testy::NapisPdf& n : testy::CzytajPdf(plik))  // on the board band, above the strip
+      cyfr += n.tekst.size() == 1 && n.tekst[0].isDigit() && n.ramka.center().y() * testy::MmNaPunkt < 213;
+    for (int x = 0; x < Bok; ++x)
+      for (int y = 0; y < Bok; ++y) stalych += gra().model().Stale[x][y] > 0;
+    EXPECT_EQ(cyfr, stalych);
+  }
+  EXPECT_EQ(tryby, std::vector<int>({1, 1}));
+  EXPECT_TRUE(rozmowa.komunikaty.empty());
 }

@@ -55,6 +55,39 @@ QImage Znak(bool ok) {
   return o;
 }
 
+// A printer with a sheet of a sudoku grid coming out of it, inside r.
+void Drukarka(QPainter& p, QRect r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = r.width(), h = r.height();
+  const QPointF o = r.topLeft();
+  const QRectF arkusz(o.x() + w * 0.22, o.y(), w * 0.56, h * 0.5);
+  p.setPen(QPen(Ramka, 1.5));
+  p.setBrush(QColor(250, 248, 236));
+  p.drawRect(arkusz);
+  p.setPen(QPen(QColor(90, 90, 90), 1));
+  for (int i = 1; i < 3; ++i) {
+    p.drawLine(QPointF(arkusz.left() + arkusz.width() * i / 3, arkusz.top() + 4),
+               QPointF(arkusz.left() + arkusz.width() * i / 3, arkusz.bottom()));
+    p.drawLine(QPointF(arkusz.left() + 4, arkusz.top() + arkusz.height() * i / 3),
+               QPointF(arkusz.right() - 4, arkusz.top() + arkusz.height() * i / 3));
+  }
+  const QRectF obudowa(o.x(), o.y() + h * 0.38, w, h * 0.42);
+  p.setPen(QPen(Ramka, 2));
+  p.setBrush(QColor(205, 180, 130));
+  p.drawRoundedRect(obudowa, 5, 5);
+  p.setBrush(QColor(120, 84, 44));
+  p.drawRect(QRectF(o.x() + w * 0.15, obudowa.bottom() - h * 0.12, w * 0.7, h * 0.08));
+  const QRectF wydruk(o.x() + w * 0.22, obudowa.bottom() - h * 0.06, w * 0.56, h * 0.26);
+  p.setBrush(QColor(250, 248, 236));
+  p.setPen(QPen(Ramka, 1.5));
+  p.drawRect(wydruk);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(60, 170, 60));
+  p.drawEllipse(QPointF(obudowa.right() - w * 0.12, obudowa.top() + h * 0.12), w * 0.045, w * 0.045);
+  p.restore();
+}
+
 QImage StronaGraczy(const QString& tytul, bool lista) {
   QImage o = Deska(QSize(556, 402), QPoint(120, 300));
   QPainter p(&o);
@@ -113,6 +146,16 @@ std::vector<std::pair<QString, QImage>> Okna() {
   o.emplace_back("pytanie.png", pytanie);
   o.emplace_back("pytanie_tak.png", Przycisk(QSize(185, 35), "Tak", 16, Stan::Podswietlony));
   o.emplace_back("pytanie_anuluj.png", Przycisk(QSize(185, 35), "Anuluj", 16, Stan::Podswietlony));
+  // The print options dialog: the box with a printer on its cloth (the two
+  // choices are widgets), and its print and leave buttons.
+  QImage drukuj = Okienko("");
+  {
+    QPainter p(&drukuj);
+    Drukarka(p, QRect(30, 38, 60, 78));
+  }
+  o.emplace_back("drukuj.png", drukuj);
+  o.emplace_back("drukuj_drukuj.png", PrzyciskDwaStany(QSize(184, 35), "Drukuj", 16));
+  o.emplace_back("drukuj_wyjdz.png", PrzyciskDwaStany(QSize(184, 35), Q("Wyjdź"), 16));
   o.emplace_back("gracze_lista.png", StronaGraczy(Q("Wybór gracza"), true));
   o.emplace_back("gracze_dodaj.png", StronaGraczy(Q("Nowy gracz"), false));
   o.emplace_back("gracze_popraw.png", StronaGraczy(Q("Zmiana imienia"), false));

@@ -1,5 +1,6 @@
 // Pictures of the windows: splashes, the curtain panel, the message and
-// question boxes, the players and the saved games dialogs, by file name.
+// question boxes, the print options, the players and the saved games
+// dialogs, by file name.
 #pragma once
 
 #include <QImage>

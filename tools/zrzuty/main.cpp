@@ -8,10 +8,12 @@
 // notes or candidates, conflicts and the digit panel), pauza (the cover of a
 // paused board), komunikat (the message box), zapisane (the saved games
 // dialog), opcje (the options dialog), pomoc (the help window on its first
-// page), and the pictures of the help pages
+// page), druk (the print options dialog), and the pictures of the help pages
 // (sceny_pomocy.cpp): ksztalt-1 .. ksztalt-10, ekran-wyboru, wybor-lista,
 // wybor-statystyki, ekran-planszy, prawy-panel, panel-cyfr, kandydaci,
-// menu-gry, gracze, gracze-nazwa, brawo.
+// menu-gry, gracze, gracze-nazwa, brawo. wydruk writes PDFs instead:
+// wydruk-<n>.pdf, the filled sheet of a board with entries of each kind n,
+// and wydruk-1-czysta.pdf, a clean one.
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "sceny.h"
+#include "wydruki.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -37,9 +40,15 @@ int main(int argc, char** argv) {
     zrzuty::DodajSceny(sceny, gra, obrazy);
     zrzuty::DodajScenyPomocy(sceny, gra, obrazy);
     std::vector<std::string> wybrane(argv + 3, argv + argc);
-    if (wybrane.empty())
+    if (wybrane.empty()) {
       for (const auto& [nazwa, _] : sceny) wybrane.push_back(nazwa);
+      wybrane.push_back("wydruk");
+    }
     for (const std::string& nazwa : wybrane) {
+      if (nazwa == "wydruk") {
+        zrzuty::Wydruki(gra, obrazy, wyjscie);
+        continue;
+      }
       const auto it = sceny.find(nazwa);
       if (it == sceny.end()) {
         std::fprintf(stderr, "zrzuty: no scene %s\n", nazwa.c_str());

@@ -1,5 +1,6 @@
 #include "sceny.h"
 
+#include "dialogs/drukuj_opcje.h"
 #include "dialogs/komunikat.h"
 #include "dialogs/okno_opcji.h"
 #include "dialogs/pomoc.h"
@@ -63,6 +64,13 @@ void DodajSceny(Sceny& sceny, const fs::path& gra, const ZestawObrazow& obrazy) 
   };
   sceny["pomoc"] = [&gra] {
     TFPomoc okno(QString::fromStdString(gra.string()), Dane(gra), {});
+    return okno.grab().toImage();
+  };
+  sceny["druk"] = [&gra, &obrazy] {
+    Scena s(gra, obrazy);
+    s.Otworz(9, 0, 10);
+    RozmowaBezGracza rozmowa;
+    TFrmDrukujOpcje okno(s.gra(), rozmowa, Dane(gra));
     return okno.grab().toImage();
   };
   sceny["komunikat"] = [&gra] { return Komunikat(gra, teksty::NieDoRozwiazania, ZnakBlad); };

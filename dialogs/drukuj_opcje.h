@@ -1,0 +1,49 @@
+// The print options dialog: the clean puzzle or the filled board, then the
+// system's print dialog. The message box's frameless window (drag strip
+// along the top), centred over the main window; the clean puzzle is chosen
+// at every opening. Enter or the print button prints and closes; Esc, the A
+// key or the leave button closes without printing.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include "data/rozmowa.h"
+#include "dialogs/okno_pudelka.h"
+#include "game/gra.h"
+#include "printing/drukuj_plansze.h"
+
+class QRadioButton;
+
+namespace tarsel {
+
+inline constexpr QSize RozmiarPrzyciskuDruku{184, 35};
+// The button strips: the normal picture at offset 0, the highlighted one
+// below it.
+inline constexpr int OffsetPrzyciskuDrukuNa = 35;
+
+class TFrmDrukujOpcje : public OknoPudelka {
+ public:
+  // obrazy: the folder of the window pictures (the program's Dane/). A data
+  // error while preparing and a print that fails are shown through rozmowa.
+  TFrmDrukujOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr);
+
+  // Prints the chosen sheet of the kind being played, then closes.
+  void Drukuj();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  Gra& gra_;
+  Rozmowa& rozmowa_;
+  QRadioButton* rbPusta_;
+  QRadioButton* rbWypelniona_;
+  TDrukujPlansze FDrukujPlansze_;
+};
+
+// okienko_drukuj_opcje: shows the print options dialog modally and frees it.
+void PokazDrukujOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr);
+
+}  // namespace tarsel
