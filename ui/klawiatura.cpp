@@ -76,8 +76,8 @@ void Wcisniety(Gra& gra, StanOkna& okno, Polecenia& polecenia, int klawisz, Qt::
   UstawKlawisz(okno, klawisz, true);
   const bool alt = mod.testFlag(Qt::AltModifier);
   const std::uint8_t ekran = Ekran(gra);
-  const KlawiszGry* k = ZnajdzKlawisz(Chwila::Wcisniecie, klawisz, [&](const KlawiszGry& k) {
-    return k.PasujeCtrl(mod.testFlag(Qt::ControlModifier)) && (k.ekrany & ekran) && !(k.bezAlt && alt);
+  const KlawiszGry* k = ZnajdzKlawisz(Chwila::Wcisniecie, klawisz, [&](const KlawiszGry& g) {
+    return g.PasujeCtrl(mod.testFlag(Qt::ControlModifier)) && (g.ekrany & ekran) && !(g.bezAlt && alt);
   });
   if (k != nullptr) Polecenie(gra, polecenia, *k);
 }
@@ -148,7 +148,7 @@ void Wpisany(Gra& gra, StanOkna& okno, Polecenia& polecenia, char32_t znak, Qt::
   const std::uint8_t ekran = Ekran(gra);
   const int kod = KodZnaku(znak);
   const KlawiszGry* k =
-      ZnajdzKlawisz(Chwila::Znak, kod, [&](const KlawiszGry& k) { return k.PasujeCtrl(ctrl) && (k.ekrany & ekran); });
+      ZnajdzKlawisz(Chwila::Znak, kod, [&](const KlawiszGry& g) { return g.PasujeCtrl(ctrl) && (g.ekrany & ekran); });
   if (k != nullptr) Znak(gra, okno, polecenia, *k, kod);
   if (ekran == NaPlanszy && !gra.stan().MenuRozwiniete) PowtorzTrzymane(gra, okno, ctrl);
 }
@@ -168,8 +168,8 @@ void KlawiszZwolniony(const Gra& gra, StanOkna& okno, int klawisz) {
   UstawKlawisz(okno, klawisz, false);
   // Ctrl or not: the frame makes a value of it or a note.
   const bool litery = gra.Gracz().rodz_znakow == 1;
-  const KlawiszGry* k = ZnajdzKlawisz(Chwila::Zwolnienie, klawisz, [&](const KlawiszGry& k) {
-    return litery || (k.dzialanie != Dzialanie::WartoscLitery && k.dzialanie != Dzialanie::NotatkaLitery);
+  const KlawiszGry* k = ZnajdzKlawisz(Chwila::Zwolnienie, klawisz, [&](const KlawiszGry& g) {
+    return litery || (g.dzialanie != Dzialanie::WartoscLitery && g.dzialanie != Dzialanie::NotatkaLitery);
   });
   if (k != nullptr) okno.ZadanieCyfry = static_cast<std::uint16_t>(okno.ZadanieCyfry | (1u << k->Wartosc(klawisz)));
 }

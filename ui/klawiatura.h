@@ -1,7 +1,8 @@
 // The keyboard of the main window: key down, the typed character and key up,
 // taken as Qt delivers them (a Qt::Key code, the modifiers, the character).
-// Movement and value keys leave requests that the next frame applies;
-// commands run at once. A data error a command throws is shown to the
+// What each key does is found in the list of ui/klawisze_gry.h. Movement
+// and value keys leave requests that the next frame applies; commands run
+// at once. A data error a command throws is shown to the
 // player and ends the handling of that event.
 #pragma once
 
