@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench fuzz clean
+.PHONY: all deps build run test bench fuzz dist clean
 
 all: build
 
@@ -18,6 +18,12 @@ build: deps
 
 run: build
 	./build/game/tarsel-sudoku
+
+# The signed update of the current build and the reference service's folder
+# around it, in build/dist: `build/tools/serwis/tarsel-serwis build/dist`
+# serves it. Signs with the maker's key (see the README).
+dist: build
+	cmake --build build --target dist
 
 # Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test: deps

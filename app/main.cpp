@@ -1,10 +1,13 @@
 // Tarsel SUDOKU: the start-up order. Folders and the old player file, the
-// pictures, the main window, the splash, the players (with their dialog
-// unless exactly one exists), the start of play, the message loop.
+// news check, the pictures, the main window, the update check, the splash,
+// the players (with their dialog unless exactly one exists), the start of
+// play, the message loop.
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QStandardPaths>
 #include <filesystem>
 #include <memory>
@@ -24,8 +27,14 @@
 #include "game/raport_bledu.h"
 #include "game/teksty.h"
 #include "dialogs/poczatek_graczy.h"
+#include "online/aktualizacja.h"
+#include "online/odpowiedz_wiadomosci.h"
+#include "online/okno_wiadomosci.h"
+#include "online/wydanie.h"
+#include "online/zapytania_startu.h"
 #include "pomiar_startu.h"
 #include "rozmowa_systemowa.h"
+#include "uruchamianie_programu.h"
 #include "ui/glowna.h"
 #include "ui/lista_obrazow.h"
 
@@ -46,7 +55,14 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  // The news check comes here, before the main window exists.
+  // The news check, before the main window exists. The update service's
+  // query goes out with it: a service that does not answer costs the
+  // start-up one time limit, not two.
+  QNetworkProxyFactory::setUseSystemConfiguration(true);
+  QNetworkAccessManager siec;
+  const std::string serwis = tarsel::WczytajAdresSerwisu(foldery.Danych);
+  tarsel::ZapytaniaStartu zapytania(siec, serwis, tarsel::WersjaProgramu());
+  const tarsel::StanWiadomosci wiadomosci = tarsel::SprawdzWiadomosci(zapytania.wiadomosci.Czekaj(), foldery.Danych);
 
   tarsel::ZestawObrazow obrazy;
   try {
@@ -65,8 +81,20 @@ int main(int argc, char** argv) {
   rozmowa.UstawFlageOkna(&gra.stan().OknoDialogu);
 
   gra.stan().FlagaAktualizacji = tarsel::WczytajAktuInfo(foldery.Danych);
-  // The update check comes here; it may end the program to install a newer
-  // version.
+  // The update check; with a new version in place the game ends and the new
+  // one starts. Its question and message have no owner.
+  {
+    tarsel::RozmowaOkien bezWlasciciela(dane);
+    tarsel::UruchamianieProgramu uruchamianie(blokada);
+    const fs::path sciezka = QCoreApplication::applicationFilePath().toStdString();
+    const tarsel::Instalacja instalacja{program, sciezka, tarsel::KluczWydania()};
+    if (tarsel::SprawdzAktualizacje(zapytania.aktualizacja.Czekaj(),
+                                    {siec, instalacja, tarsel::StalaWersjaProgramu(), gra.stan().FlagaAktualizacji,
+                                     bezWlasciciela, uruchamianie, dane}) == tarsel::PoAktualizacji::NowaWersja)
+      return 0;
+  }
+  glowna.okno().NowyKomunikat = wiadomosci.NowyKomunikat;
+  glowna.okno().KomunikatNaStarcie = wiadomosci.PokazNaStarcie;
 
   auto powitanie = std::make_unique<tarsel::OknoPowitalne>(dane + "/splash.png", tarsel::RozmiarPowitania);
   powitanie->Pokaz();
@@ -112,6 +140,12 @@ int main(int argc, char** argv) {
   glowna.okienka.tajemnice = [&] {
     const std::string adres = tarsel::AdresStronyProgramow(tarsel::WczytajAdresSerwisu(foldery.Danych));
     przegladarka(QUrl(QString::fromStdString(adres)));
+  };
+
+  // The news window from the top bar, F6 and the first showing.
+  glowna.okienka.komunikat = [&] {
+    const QUrl strona(QString::fromStdString(tarsel::AdresStronyWiadomosci(serwis)));
+    tarsel::PokazWiadomosci(siec, wiadomosci, strona, foldery.Danych, przegladarka, &glowna);
   };
 
   tarsel::PomiarStartu pomiar(glowna);

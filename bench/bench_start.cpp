@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "data/foldery.h"
@@ -44,6 +45,8 @@ void Start(benchmark::State& stan) {
   FolderTymczasowy lokalne;
   const tarsel::Foldery foldery = tarsel::UstalFoldery(TARSEL_GAME_DIR, lokalne.Sciezka());
   fs::create_directories(foldery.Danych);
+  // The online checks ask a closed loopback port: refused at once.
+  std::ofstream(foldery.Danych / "settings.ini") << "[Serwis]\nAdres=http://127.0.0.1:1/\n";
   tarsel::PlikGraczy g(foldery);
   g.NaprawPlikGraczy(g.OtworzPlikGraczy());
   g.DodajGracza("Bench");

@@ -23,14 +23,23 @@ bool HostPetli(const QString& host) {
   return true;
 }
 
+QUrl Adres(std::string_view adres) {
+  return QUrl(QString::fromUtf8(adres.data(), static_cast<qsizetype>(adres.size())), QUrl::StrictMode);
+}
+
+bool Dozwolony(const QUrl& url) {
+  if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) return false;
+  const QString schemat = url.scheme().toLower();
+  return schemat == QLatin1String("https") || (schemat == QLatin1String("http") && HostPetli(url.host()));
+}
+
 }  // namespace
 
+bool AdresDozwolony(std::string_view adres) { return Dozwolony(Adres(adres)); }
+
 std::string SprawdzonyAdresSerwisu(std::string_view adres) {
-  const QUrl url(QString::fromUtf8(adres.data(), static_cast<qsizetype>(adres.size())), QUrl::StrictMode);
-  if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
-    return {};
-  const QString schemat = url.scheme().toLower();
-  if (schemat != QLatin1String("https") && !(schemat == QLatin1String("http") && HostPetli(url.host()))) return {};
+  const QUrl url = Adres(adres);
+  if (!Dozwolony(url) || url.hasQuery() || url.hasFragment()) return {};
   std::string wynik = url.toString(QUrl::FullyEncoded).toStdString();
   if (!wynik.ends_with('/')) wynik += '/';
   return wynik;
@@ -46,5 +55,17 @@ std::string WczytajAdresSerwisu(const std::filesystem::path& folderDanych) {
 std::string AdresStronyProgramow(std::string_view baza) {
   return std::string(baza) + "programy/?rodz=za_revo&typ=none&dla=all";
 }
+
+std::string AdresZapytaniaAktualizacji(std::string_view baza, std::string_view wersja) {
+  const QByteArray wer = QUrl::toPercentEncoding(QString::fromUtf8(wersja.data(), static_cast<qsizetype>(wersja.size())));
+  return std::string(baza) + "usage/komunikacja/zr-online/?wer=" + wer.toStdString() +
+         "&rodz=VORUDA_VUDI&typ=VORUDA_VUDI&task=3";
+}
+
+std::string AdresZapytaniaWiadomosci(std::string_view baza) {
+  return std::string(baza) + "usage/komunikacja/zr1/?rodz=za_revo&typ=none&dla=all";
+}
+
+std::string AdresStronyWiadomosci(std::string_view baza) { return std::string(baza) + "komunikaty/clean/?prog=za_revo"; }
 
 }  // namespace tarsel

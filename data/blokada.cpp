@@ -20,4 +20,8 @@ bool BlokadaFolderu::Zajmij() {
   return plik_->error() != QLockFile::LockFailedError;
 }
 
+void BlokadaFolderu::Zwolnij() {
+  if (plik_->isLocked()) plik_->unlock();
+}
+
 }  // namespace tarsel

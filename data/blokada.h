@@ -21,6 +21,8 @@ class BlokadaFolderu {
   // where no lock file can be made is not refused). The lock is released by
   // the destructor.
   bool Zajmij();
+  // Releases the lock early: before the game starts its own new version.
+  void Zwolnij();
 
   static constexpr const char* NazwaPliku = "sudoku.lock";
 

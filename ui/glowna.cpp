@@ -79,6 +79,14 @@ void TGlowna::paintEvent(QPaintEvent*) {
 
 void TGlowna::UstawKursor() { setCursor(okno_.KursorReki ? Qt::PointingHandCursor : Qt::ArrowCursor); }
 
+void TGlowna::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (pokazane_) return;
+  pokazane_ = true;
+  // Once the window is up, not inside its showing.
+  if (okno_.NowyKomunikat && okno_.KomunikatNaStarcie) QTimer::singleShot(0, this, [this] { pokazOstatniKomunikat(); });
+}
+
 void TGlowna::closeEvent(QCloseEvent* e) {
   bool zamknij = true;
   const bool udane = RaportBledu(rozmowa_, [&] { zamknij = gra_.ZamknijGre(); });
@@ -160,7 +168,10 @@ void TGlowna::okienko_zapisow() { Wywolaj(okienka.zapisy); }
 void TGlowna::okienko_drukuj_opcje(int tryb) {
   if (okienka.drukuj) okienka.drukuj(tryb);
 }
-void TGlowna::pokazOstatniKomunikat() { Wywolaj(okienka.komunikat); }
+void TGlowna::pokazOstatniKomunikat() {
+  Wywolaj(okienka.komunikat);
+  okno_.NowyKomunikat = false;
+}
 
 void TGlowna::UstawTrybEkranu() {
   const bool pelny = gra_.Gracz().pelny_ekran;

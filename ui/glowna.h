@@ -71,6 +71,8 @@ class TGlowna : public QWidget, public Polecenia {
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // The first showing opens a waiting news message marked for the start.
+  void showEvent(QShowEvent* e) override;
   // Tab is a key of the game, not focus movement.
   bool focusNextPrevChild(bool next) override;
 
@@ -87,6 +89,7 @@ class TGlowna : public QWidget, public Polecenia {
   QImage powierzchnia_;
   SkladanieKlatki skladanie_;
   QTimer timer_;
+  bool pokazane_ = false;
 };
 
 }  // namespace tarsel

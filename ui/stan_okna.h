@@ -52,6 +52,7 @@ struct StanOkna {
   int PozycjaZaslony = ZaslonaOtwarta;
   bool PelnyEkran = false;       // the surface is shown full screen
   bool NowyKomunikat = false;    // a news message is waiting
+  bool KomunikatNaStarcie = false;  // show it when the window is first shown
   bool PowierzchniaGotowa = true;
 
   std::uint32_t Podswietlone = 0;  // bit per Region

@@ -51,3 +51,36 @@ TEST(AdresSerwisu, StronaProgramowNiesieKluczeZapytania) {
   EXPECT_EQ(AdresStronyProgramow("http://127.0.0.1:5000/"),
             "http://127.0.0.1:5000/programy/?rodz=za_revo&typ=none&dla=all");
 }
+
+// An address given by the service (the archive, a redirect) may carry a
+// query; the scheme and host rules are those of the base.
+TEST(AdresSerwisu, AdresDozwolonyZZapytaniem) {
+  const struct {
+    const char* adres;
+    bool dozwolony;
+  } przypadki[] = {
+      {"https://przyklad.pl/sud.cab", true},
+      {"https://przyklad.pl/pobierz?plik=sud.cab", true},
+      {"http://127.0.0.1:8080/sud.cab", true},
+      {"http://localhost/sud.cab", true},
+      {"http://przyklad.pl/sud.cab", false},
+      {"http://192.168.1.1/sud.cab", false},
+      {"https://a:b@przyklad.pl/sud.cab", false},
+      {"file:///tmp/sud.cab", false},
+      {"sud.cab", false},
+      {"", false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.adres);
+    EXPECT_EQ(AdresDozwolony(p.adres), p.dozwolony);
+  }
+}
+
+TEST(AdresSerwisu, AdresyUslugWKolejnosciKluczy) {
+  EXPECT_EQ(AdresZapytaniaAktualizacji("https://s.pl/", "1.0.3.0"),
+            "https://s.pl/usage/komunikacja/zr-online/?wer=1.0.3.0&rodz=VORUDA_VUDI&typ=VORUDA_VUDI&task=3");
+  EXPECT_EQ(AdresZapytaniaAktualizacji("https://s.pl/", ""),
+            "https://s.pl/usage/komunikacja/zr-online/?wer=&rodz=VORUDA_VUDI&typ=VORUDA_VUDI&task=3");
+  EXPECT_EQ(AdresZapytaniaWiadomosci("https://s.pl/"), "https://s.pl/usage/komunikacja/zr1/?rodz=za_revo&typ=none&dla=all");
+  EXPECT_EQ(AdresStronyWiadomosci("https://s.pl/"), "https://s.pl/komunikaty/clean/?prog=za_revo");
+}

@@ -46,3 +46,17 @@ TEST(BlokadaFolderu, FolderBezMiejscaNaBlokadeNieJestOdmawiany) {
   BlokadaFolderu blokada(folder.Sciezka() / "nie ma takiego folderu");
   EXPECT_TRUE(blokada.Zajmij());
 }
+
+// Before the game starts its new version it lets the folder go, so the new
+// copy finds it free while the old one is still ending.
+TEST(BlokadaFolderu, ZwolnionaWczesniejDlaNowejKopii) {
+  FolderTymczasowy folder;
+  BlokadaFolderu stara(folder.Sciezka());
+  ASSERT_TRUE(stara.Zajmij());
+  stara.Zwolnij();
+  BlokadaFolderu nowa(folder.Sciezka());
+  EXPECT_TRUE(nowa.Zajmij());
+  stara.Zwolnij();  // nothing held: nothing happens
+  BlokadaFolderu trzecia(folder.Sciezka());
+  EXPECT_FALSE(trzecia.Zajmij()) << "the new copy's lock holds";
+}

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "board/nawigacja.h"
@@ -40,14 +41,22 @@ class Okno : public ::testing::Test {
     std::filesystem::create_directories(folder.Sciezka() / "program");
     std::filesystem::copy(std::filesystem::path(TARSEL_PLANSZE_TESTOWE) / "Plansza",
                           folder.Sciezka() / "program" / "Plansza");
+    NoweOkno();
+  }
+
+  // A new main window started as the game starts it; przedPokazaniem runs
+  // before it is first shown.
+  void NoweOkno(const std::function<void(TGlowna&)>& przedPokazaniem = {}) {
+    glowna.reset();
     const Foldery foldery = UstalFoldery(folder.Sciezka() / "program", folder.Sciezka() / "dane");
     std::filesystem::create_directories(foldery.Danych);
     glowna = std::make_unique<TGlowna>(foldery, rozmowa, Obrazy(), 3);
     PlikGraczy& g = glowna->gra().gracze();
     g.NaprawPlikGraczy(g.OtworzPlikGraczy());
-    g.DodajGracza("Ola");
+    if (g.IloscGraczy() == 0) g.DodajGracza("Ola");
     g.ZapiszPlikGraczy();
     glowna->UruchomGre();
+    if (przedPokazaniem) przedPokazaniem(*glowna);
     glowna->show();
   }
 
@@ -310,6 +319,44 @@ TEST_F(Okno, NotatkaZCtrlIWartoscZPanelu) {
   Klik(x0 + 89 + 20, y0 + 22 + 20);  // third column, first row: 3
   EXPECT_EQ(gra().model().Plansza[p.x][p.y], 3);
   EXPECT_FALSE(glowna->okno().PanelCyfrWidoczny);
+}
+
+// A news message marked for the start opens once the window is up, and is
+// then no longer waiting; one not so marked waits for the top bar, whose
+// indicator shows until the window has been opened from it.
+TEST_F(Okno, KomunikatNaStarcieIZPaska) {
+  int otwarte = 0;
+  const auto wiadomosc = [&](bool naStarcie) {
+    return [&, naStarcie](TGlowna& g) {
+      g.okno().NowyKomunikat = true;
+      g.okno().KomunikatNaStarcie = naStarcie;
+      g.okienka.komunikat = [&] { ++otwarte; };
+    };
+  };
+  NoweOkno(wiadomosc(true));
+  EXPECT_EQ(otwarte, 0) << "not inside its showing";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(otwarte, 1);
+  EXPECT_FALSE(glowna->okno().NowyKomunikat);
+  glowna->hide();
+  glowna->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(otwarte, 1) << "only the first showing";
+
+  otwarte = 0;
+  NoweOkno(wiadomosc(false));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(otwarte, 0);
+  ASSERT_TRUE(glowna->okno().NowyKomunikat);
+  Klik(720, 10);  // left of the indicator's click area while a message waits
+  EXPECT_EQ(otwarte, 0);
+  Klik(800, 10);
+  EXPECT_EQ(otwarte, 1);
+  EXPECT_FALSE(glowna->okno().NowyKomunikat);
+  Klik(720, 10);  // nothing waits: the area reaches 710
+  EXPECT_EQ(otwarte, 2);
+  Klawisz(Qt::Key_F6);
+  EXPECT_EQ(otwarte, 3);
 }
 
 TEST_F(Okno, ZamykanieZNiezapisanymRuchemPyta) {

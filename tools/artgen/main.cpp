@@ -13,6 +13,7 @@
 #include <future>
 #include <tuple>
 
+#include "aktualizacja.h"
 #include "board/rodzaje.h"
 #include "listy.h"
 #include "okna.h"
@@ -50,6 +51,7 @@ int Dane(const fs::path& folder) {
   auto okna = tarsel::art::Okna();
   for (auto& obraz : tarsel::art::OknoOpcji()) okna.push_back(std::move(obraz));
   for (auto& obraz : tarsel::art::OknoPomocy()) okna.push_back(std::move(obraz));
+  for (auto& obraz : tarsel::art::OknoAktualizacji()) okna.push_back(std::move(obraz));
   for (const auto& [nazwa, obraz] : okna)
     if (!obraz.save(QString::fromStdString((folder / nazwa.toStdString()).string()), "png")) {
       std::fprintf(stderr, "artgen: cannot write %s\n", nazwa.toUtf8().constData());

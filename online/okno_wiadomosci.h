@@ -1,0 +1,58 @@
+// TFWiadomosci, the news window: the maker's news page fetched over the
+// network and shown as rich text (no scripts, nothing else loaded), sized
+// as the news service asked. Showing it marks the message as seen.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QUrl>
+#include <filesystem>
+#include <functional>
+
+#include "online/odpowiedz_wiadomosci.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTextBrowser;
+
+namespace tarsel {
+
+// Opens an address in the user's browser (a link of the page).
+using OtworzAdres = std::function<void(const QUrl&)>;
+
+inline constexpr qint64 LimitStronyWiadomosci = 2 * 1024 * 1024;
+inline constexpr int CiszaStronyWiadomosci = 10000;  // ms
+
+class TFWiadomosci : public QDialog {
+ public:
+  // strona: the news page; folderDanych: where settings.ini is.
+  TFWiadomosci(QNetworkAccessManager& siec, const StanWiadomosci& stan, QUrl strona,
+               std::filesystem::path folderDanych, OtworzAdres otworz, QWidget* rodzic = nullptr);
+  ~TFWiadomosci() override;
+
+  QTextBrowser& Przegladarka() const { return *przegladarka_; }
+  // The page has come or failed to.
+  bool Wczytana() const { return wczytana_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Wczytaj();
+
+  QNetworkAccessManager& siec_;
+  QUrl strona_;
+  std::filesystem::path folderDanych_;
+  int numer_;
+  OtworzAdres otworz_;
+  QTextBrowser* przegladarka_ = nullptr;
+  QPointer<QNetworkReply> odpowiedz_;
+  QByteArray tresc_;
+  bool pokazana_ = false, wczytana_ = false;
+};
+
+// pokazOstatniKomunikat: shows the news window modally and frees it.
+void PokazWiadomosci(QNetworkAccessManager& siec, const StanWiadomosci& stan, const QUrl& strona,
+                     const std::filesystem::path& folderDanych, OtworzAdres otworz, QWidget* rodzic = nullptr);
+
+}  // namespace tarsel

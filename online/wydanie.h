@@ -1,0 +1,21 @@
+// What this build is: the version it reports and the public key of the
+// maker, against which a downloaded update is checked. Both are fixed when
+// the game is built (CMake: TARSEL_WERSJA, TARSEL_KLUCZ_PUBLICZNY).
+#pragma once
+
+#include <QByteArray>
+#include <string>
+
+namespace tarsel {
+
+// The version text sent to the update service, e.g. "1.0.3.0".
+std::string WersjaProgramu();
+
+// The fixed version, compared with the service's answer: the four numbers
+// of the version written "%d.%d.%d.%d".
+std::string StalaWersjaProgramu();
+
+// The Ed25519 public key, 32 bytes; empty when the build's key is not one.
+QByteArray KluczWydania();
+
+}  // namespace tarsel

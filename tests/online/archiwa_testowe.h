@@ -1,0 +1,35 @@
+// Small zip archives made entry by entry (also the ones no honest tool
+// makes), a test key pair, and a folder's whole state for before/after
+// comparisons.
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct WpisTestowy {
+  std::string nazwa;
+  std::string tresc;
+  std::optional<std::uint32_t> trybUnix;  // st_mode recorded with a Unix origin
+};
+
+// The bytes of an archive of these entries, in order; stored (no
+// compression) when bezKompresji, so their contents lie in it verbatim.
+QByteArray ZrobArchiwum(const std::vector<WpisTestowy>& wpisy, bool bezKompresji = false);
+
+struct KluczeTestowe {
+  QByteArray publiczny, prywatny;
+};
+const KluczeTestowe& Klucze();
+QByteArray PodpisTestowy(const QByteArray& dane);
+
+// Every entry below the folder: path -> "d" for a folder, "l:<target>" for
+// a link, "<mode>:<content>" for a file (mode in octal).
+std::map<std::string, std::string> ObrazFolderu(const std::filesystem::path& folder);
+
+void ZapiszPlik(const std::filesystem::path& plik, const QByteArray& tresc);
+QByteArray CzytajPlik(const std::filesystem::path& plik);
