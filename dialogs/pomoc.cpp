@@ -22,7 +22,7 @@ QLabel* Obraz(QWidget* rodzic, const char* nazwa, QRect miejsce, const QString& 
   return l;
 }
 
-constexpr const char* StylStrony = "QTextBrowser { background: #FBF7EC; color: #2B1A0C; border: 0; padding: 6px 6px 4px 10px; }";
+constexpr const char* StylStrony = "QTextBrowser { background: #FBF7EC; color: #2B1A0C; border: 0; padding: 2px 2px 2px 4px; }";
 
 }  // namespace
 
