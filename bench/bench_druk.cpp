@@ -3,7 +3,6 @@
 // painting apart.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QPdfWriter>
 
@@ -70,11 +69,3 @@ void MalowanieSamuraiDoPdf(benchmark::State& stan) {
 BENCHMARK(MalowanieSamuraiDoPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
