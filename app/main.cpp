@@ -17,6 +17,7 @@
 #include "data/foldery.h"
 #include "data/ustawienia.h"
 #include "dialogs/drukuj_opcje.h"
+#include "printing/drukuj_plansze.h"
 #include "dialogs/gracze.h"
 #include "dialogs/okienko_graczy.h"
 #include "dialogs/okno_opcji.h"
@@ -129,7 +130,10 @@ int main(int argc, char** argv) {
   glowna.okienka.ustawienia = [&] { tarsel::PokazOpcje(gra, rozmowa, dane, &glowna); };
   // The print options from the game menu and the D key; the game opens them
   // only with the print button shown.
-  glowna.okienka.drukuj = [&](int) { tarsel::PokazDrukujOpcje(gra, rozmowa, dane, &glowna); };
+  glowna.okienka.drukuj = [&](int) {
+    tarsel::PokazDrukujOpcje(
+        rozmowa, [&](bool czysta, QWidget* okno) { return tarsel::DrukujRodzaj(gra, czysta, okno); }, dane, &glowna);
+  };
 
   // Help from the menu bar and F1; the page about the other programs from the
   // menu bar and F5, in the user's browser (a failure is ignored).

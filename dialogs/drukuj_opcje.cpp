@@ -8,6 +8,7 @@
 #include "dialogs/przycisk_obrazkowy.h"
 #include "dialogs/wyglad_okna.h"
 #include "game/raport_bledu.h"
+#include "game/teksty.h"
 
 namespace tarsel {
 
@@ -39,11 +40,10 @@ QRadioButton* Wybor(QWidget* rodzic, const char* nazwa, const char* napis, QPoin
 
 }  // namespace
 
-TFrmDrukujOpcje::TFrmDrukujOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic)
+TFrmDrukujOpcje::TFrmDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, const QString& obrazy, QWidget* rodzic)
     : OknoPudelka(QDir(obrazy).filePath("drukuj.png"), "FrmDrukujOpcje", rodzic),
-      gra_(gra),
       rozmowa_(rozmowa),
-      FDrukujPlansze_(gra, this) {
+      drukarka_(std::move(drukarka)) {
   setObjectName("TFrmDrukujOpcje");
   const QDir d(obrazy);
   rbPusta_ = Wybor(this, "rbPusta", "Oryginalna plansza", {111, 43});
@@ -61,10 +61,10 @@ void TFrmDrukujOpcje::Drukuj() {
   const bool czysta = rbPusta_->isChecked();
   WynikDruku wynik = WynikDruku::Anulowana;
   RaportBledu(rozmowa_, [&] {
-    if (PrzygotujRodzaj(FDrukujPlansze_, gra_.stan().Rodzaj, czysta)) wynik = FDrukujPlansze_.Drukuj();
+    if (drukarka_) wynik = drukarka_(czysta, this);
   });
   accept();
-  if (wynik == WynikDruku::Nieudana) rozmowa_.PokazKomunikat(std::string(DrukNieudany), ZnakBlad);
+  if (wynik == WynikDruku::Nieudana) rozmowa_.PokazKomunikat(std::string(teksty::DrukNieudany), ZnakBlad);
 }
 
 void TFrmDrukujOpcje::keyPressEvent(QKeyEvent* e) {
@@ -81,8 +81,8 @@ void TFrmDrukujOpcje::showEvent(QShowEvent* e) {
   UmiescNadOknem(*this);
 }
 
-void PokazDrukujOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic) {
-  TFrmDrukujOpcje okno(gra, rozmowa, obrazy, rodzic);
+void PokazDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, const QString& obrazy, QWidget* rodzic) {
+  TFrmDrukujOpcje okno(rozmowa, std::move(drukarka), obrazy, rodzic);
   okno.exec();
 }
 

@@ -7,11 +7,12 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
 
 #include "data/rozmowa.h"
 #include "dialogs/okno_pudelka.h"
 #include "game/gra.h"
-#include "printing/drukuj_plansze.h"
+#include "game/wynik_druku.h"
 
 class QRadioButton;
 
@@ -22,11 +23,15 @@ inline constexpr QSize RozmiarPrzyciskuDruku{184, 35};
 // below it.
 inline constexpr int OffsetPrzyciskuDrukuNa = 35;
 
+// The printer: prints the sheet of the kind being played, clean or filled,
+// with the print dialog owned by the given window.
+using DrukarkaPlanszy = std::function<WynikDruku(bool czysta, QWidget* rodzic)>;
+
 class TFrmDrukujOpcje : public OknoPudelka {
  public:
   // obrazy: the folder of the window pictures (the program's Dane/). A data
   // error while preparing and a print that fails are shown through rozmowa.
-  TFrmDrukujOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr);
+  TFrmDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, const QString& obrazy, QWidget* rodzic = nullptr);
 
   // Prints the chosen sheet of the kind being played, then closes.
   void Drukuj();
@@ -36,14 +41,13 @@ class TFrmDrukujOpcje : public OknoPudelka {
   void showEvent(QShowEvent* e) override;
 
  private:
-  Gra& gra_;
   Rozmowa& rozmowa_;
+  DrukarkaPlanszy drukarka_;
   QRadioButton* rbPusta_;
   QRadioButton* rbWypelniona_;
-  TDrukujPlansze FDrukujPlansze_;
 };
 
 // okienko_drukuj_opcje: shows the print options dialog modally and frees it.
-void PokazDrukujOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr);
+void PokazDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, const QString& obrazy, QWidget* rodzic = nullptr);
 
 }  // namespace tarsel

@@ -13,6 +13,7 @@ inline constexpr std::string_view DoRozwiazania = "Ta plansza sudoku\r\njest do 
 inline constexpr std::string_view NieMogeWykonac =
     "Ta plansza sudoku nie jest do rozwiązania.\r\nNie mogę wykonać tej operacji.";
 inline constexpr std::string_view Brawo = "BRAWO";
+inline constexpr std::string_view DrukNieudany = "Nie udało się wydrukować planszy.";
 inline constexpr std::string_view BrakPlanszyLosowania = "Brak planszy spelniajacej warunki losowania.";
 inline constexpr std::string_view JedynaPlanszaLosowania = "To jest jedyna plansza spelniajaca warunki losowania.";
 inline constexpr std::string_view NieWpisanoImienia = "Nie wpisano imienia gracza.";

@@ -107,6 +107,11 @@ std::string TytulRodzaju(int rodzaj) {
   return nazwa.empty() ? std::string() : "SUDOKU " + std::string(nazwa);
 }
 
+WynikDruku DrukujRodzaj(Gra& gra, bool czysta, QWidget* rodzic) {
+  TDrukujPlansze d(gra, rodzic);
+  return PrzygotujRodzaj(d, gra.stan().Rodzaj, czysta) ? d.Drukuj() : WynikDruku::Anulowana;
+}
+
 bool PrzygotujRodzaj(TDrukujPlansze& d, int rodzaj, bool czysta) {
   const std::string tytul = TytulRodzaju(rodzaj);
   if (tytul.empty()) return false;

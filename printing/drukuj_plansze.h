@@ -9,15 +9,13 @@
 #include <string_view>
 
 #include "game/gra.h"
+#include "game/teksty.h"
+#include "game/wynik_druku.h"
 #include "printing/raport.h"
 
 class QWidget;
 
 namespace tarsel {
-
-enum class WynikDruku { Wydrukowana, Anulowana, Nieudana };
-
-inline constexpr std::string_view DrukNieudany = "Nie udało się wydrukować planszy.";
 
 class TDrukujPlansze {
  public:
@@ -54,5 +52,9 @@ std::string TytulRodzaju(int rodzaj);
 // Prepares the sheet of kind rodzaj (1 to 10) by its template; false, with
 // nothing prepared, for any other number.
 bool PrzygotujRodzaj(TDrukujPlansze& d, int rodzaj, bool czysta);
+
+// The sheet of the kind being played, clean or filled, through the print
+// dialog owned by rodzic; cancelled when the kind has no sheet.
+WynikDruku DrukujRodzaj(Gra& gra, bool czysta, QWidget* rodzic);
 
 }  // namespace tarsel

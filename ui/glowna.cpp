@@ -11,10 +11,8 @@
 
 #include "game/raport_bledu.h"
 #include "ui/godzina_dnia.h"
-#include "ui/klatka.h"
 #include "ui/klawiatura.h"
 #include "ui/wskaznik.h"
-#include "ui/plotno_qt.h"
 
 namespace tarsel {
 

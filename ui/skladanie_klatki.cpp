@@ -45,10 +45,8 @@ bool SkladanieKlatki::Klatka(Gra& gra, StanOkna& okno, bool widoczna, GodzinaDni
   QPainter painter(&powierzchnia_);
   PlotnoQt plotno(painter, obrazy_);
   Odtworz(nagranie_.rysunki, plotno);
-  if (naEkranie_)
-    naEkranie_->swap(nagranie_.rysunki);
-  else
-    naEkranie_ = std::move(nagranie_.rysunki);
+  if (!naEkranie_) naEkranie_.emplace();
+  naEkranie_->swap(nagranie_.rysunki);  // both buffers kept for the next frames
   ++zlozone_;
   return true;
 }

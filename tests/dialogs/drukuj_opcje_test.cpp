@@ -13,6 +13,8 @@
 
 #include "board/rodzaje.h"
 #include "dialogs/przycisk_obrazkowy.h"
+#include "printing/drukuj_plansze.h"
+#include "game/teksty.h"
 #include "gra_testowa.h"
 #include "odczyt_pdf.h"
 #include "okno_druku.h"
@@ -28,7 +30,8 @@ using namespace testy;
 class DrukujOpcje : public GraTestowa {
  protected:
   TFrmDrukujOpcje& Okno() {
-    okno = std::make_unique<TFrmDrukujOpcje>(*gra, rozmowa, Obrazy);
+    okno = std::make_unique<TFrmDrukujOpcje>(
+        rozmowa, [this](bool czysta, QWidget* o) { return DrukujRodzaj(*gra, czysta, o); }, Obrazy);
     okno->show();
     return *okno;
   }
@@ -190,7 +193,7 @@ TEST_F(DrukujOpcje, AFailedPrintIsTold) {
   Nacisnij(o, Enter);
   EXPECT_FALSE(QFile::exists(plik));
   EXPECT_EQ(rozmowa.komunikaty,
-            std::vector<RozmowaNagrywajaca::Komunikat>({{std::string(DrukNieudany), ZnakBlad}}));
+            std::vector<RozmowaNagrywajaca::Komunikat>({{std::string(teksty::DrukNieudany), ZnakBlad}}));
 }
 
 }  // namespace

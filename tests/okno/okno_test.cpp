@@ -22,6 +22,7 @@
 #include "board/rodzaje.h"
 #include "game/regiony.h"
 #include "game/teksty.h"
+#include "printing/drukuj_plansze.h"
 #include "rozmowa_nagrywajaca.h"
 #include "ui/glowna.h"
 #include "ui/lista_obrazow.h"
@@ -414,7 +415,9 @@ TEST_F(Okno, DIMenuGryDrukujaCzystaPlansze) {
   std::vector<int> tryby;
   glowna->okienka.drukuj = [&](int tryb) {
     tryby.push_back(tryb);
-    PokazDrukujOpcje(gra(), rozmowa, TARSEL_GAME_DIR "/Dane", glowna.get());
+    PokazDrukujOpcje(
+        rozmowa, [&](bool czysta, QWidget* okno) { return DrukujRodzaj(gra(), czysta, okno); },
+        TARSEL_GAME_DIR "/Dane", glowna.get());
   };
   const QString plik = QString::fromStdString((folder.Sciezka() / "druk.pdf").string());
   const std::function<void()> sposoby[] = {[&] { Klawisz(Qt::Key_D); },

@@ -70,7 +70,7 @@ void DodajSceny(Sceny& sceny, const fs::path& gra, const ZestawObrazow& obrazy) 
     Scena s(gra, obrazy);
     s.Otworz(9, 0, 10);
     RozmowaBezGracza rozmowa;
-    TFrmDrukujOpcje okno(s.gra(), rozmowa, Dane(gra));
+    TFrmDrukujOpcje okno(rozmowa, {}, Dane(gra));
     return okno.grab().toImage();
   };
   sceny["komunikat"] = [&gra] { return Komunikat(gra, teksty::NieDoRozwiazania, ZnakBlad); };
