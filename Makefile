@@ -3,6 +3,9 @@
 
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+# Tests wait on processes, sockets and sleeps part of the time: one more than
+# the cores keeps both busy.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 FUZZ_SECONDS ?= 60
 
 .PHONY: all deps build run test bench fuzz dist aktualizacja clean
@@ -36,7 +39,7 @@ aktualizacja: build
 test: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARSEL_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
-	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	ctest --test-dir build-asan --output-on-failure --no-tests=error -j $(TEST_JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARSEL_BENCH=ON $(CMAKE_FLAGS)

@@ -14,3 +14,11 @@ function(tarsel_layer target name)
   target_link_libraries(${target} PUBLIC ${L_LINKS})
   target_compile_options(${target} PRIVATE ${TARSEL_WARNINGS})
 endfunction()
+
+# The solver, the rater and their cross-check do most of the tests' computing:
+# they keep -O2 where the sanitizer build compiles everything else at -O1.
+function(tarsel_hot_code target)
+  if(TARSEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -O2)
+  endif()
+endfunction()

@@ -13,11 +13,11 @@ namespace tarsel {
 
 namespace {
 
-using Pole = std::variant<std::int32_t TGracz::*, bool TGracz::*, std::string TGracz::*>;
+using PoleGracza = std::variant<std::int32_t TGracz::*, bool TGracz::*, std::string TGracz::*>;
 
 struct Element {
   const char* nazwa;
-  Pole pole;
+  PoleGracza pole;
 };
 
 // The player's own elements, in the order a new player is written.

@@ -9,6 +9,7 @@
 #include "data/element_gracza.h"
 #include "data/nazwa_gracza.h"
 #include "data/opis_bledu.h"
+#include "data/pliki_gry.h"
 #include "data/zapis.h"
 
 namespace tarsel {
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* FolderPliku = "Dane";
 constexpr const char* NazwaPliku = "dane.xml";
-constexpr int RundyNaprawy = 3;
 
 // The GRACZ elements of a player file and which of them load.
 struct Przeglad {

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "rozpakowanie.h"
+#include "sciezki.h"
 #include "wpisy_menu.h"
 #include "zapis_instalacji.h"
 
@@ -13,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Q(const fs::path& p) { return QString::fromStdString(p.string()); }
-fs::path P(const QString& s) { return fs::path(s.toStdString()); }
 
 bool Kopiuj(const fs::path& z, const fs::path& do_, fs::perms prawa) {
   std::error_code ec;

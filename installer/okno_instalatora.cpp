@@ -37,8 +37,6 @@ const std::array<const char*, LiczbaProduktow> AdresyProduktow = {
     "https://tarsel-sudoku.pl/gry/krzyzowki/", "https://tarsel-sudoku.pl/gry/mahjong/"};
 constexpr int SzerokoscFolderu = 169;
 
-QString Q(const fs::path& p) { return QString::fromStdString(p.string()); }
-
 template <class W>
 W* Dodaj(QWidget* rodzic, const char* nazwa, const QRect& r) {
   auto* w = new W(rodzic);

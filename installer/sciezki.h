@@ -3,8 +3,13 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <filesystem>
 
 namespace instalator {
+
+// Between the paths of the file system and the windows' texts.
+inline QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+inline std::filesystem::path P(const QString& s) { return std::filesystem::path(s.toStdString()); }
 
 // folder + "/" + nazwa, every doubled separator collapsed ("/" + "Gry" is "/Gry").
 QString DoloczNazwe(const QString& folder, const QString& nazwa);

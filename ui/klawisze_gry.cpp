@@ -19,7 +19,7 @@ constexpr int Arg(Kierunek k) { return static_cast<int>(k); }
 constexpr int Arg(ZadanieListy z) { return static_cast<int>(z); }
 constexpr int Arg(OknoPaska o) { return static_cast<int>(o); }
 
-constexpr KlawiszGry Lista[] = {
+constexpr KlawiszGry TabelaKlawiszy[] = {
     // The selection screen (the arrows up and down also on the board).
     {"Strzałka w górę", {Jeden(Qt::Key_Up)}, C::Wcisniecie, Ctrl::Obojetnie, NaObu, D::Ruch, Arg(Kierunek::Gora)},
     {"Strzałka w dół", {Jeden(Qt::Key_Down)}, C::Wcisniecie, Ctrl::Obojetnie, NaObu, D::Ruch, Arg(Kierunek::Dol)},
@@ -97,7 +97,7 @@ int KlawiszGry::Wartosc(int kod) const {
   return argument;
 }
 
-std::span<const KlawiszGry> KlawiszeGry() { return Lista; }
+std::span<const KlawiszGry> KlawiszeGry() { return TabelaKlawiszy; }
 
 int KodZnaku(char32_t znak) {
   if (znak == U'\r') return Qt::Key_Return;

@@ -5,6 +5,8 @@
 // symmetries of a kind.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -23,17 +25,32 @@ constexpr int CoKtora = TARSEL_CO_KTORA;
 // Boards of each difficulty in the file of every kind.
 constexpr int NaTrudnosc = 1001;
 
+// A board file opened once for all the cases of its kind: the cases only
+// select boards and read them.
+struct OtwartyPlik {
+  PlikPlansz plik;
+  StatusOtwarcia status = Otwarty;
+};
+
+OtwartyPlik& PlikRodzaju(int rodzaj) {
+  static std::map<int, std::unique_ptr<OtwartyPlik>> pliki;
+  std::unique_ptr<OtwartyPlik>& wpis = pliki[rodzaj];
+  if (!wpis) {
+    wpis = std::make_unique<OtwartyPlik>();
+    RozmowaCicha rozmowa;
+    wpis->status =
+        wpis->plik.OtworzPlikPlansz(TARSEL_PROGRAM, "plansza" + std::to_string(rodzaj) + ".xml", rozmowa);
+  }
+  return *wpis;
+}
+
 class Plansze : public ::testing::TestWithParam<int> {
  protected:
-  void SetUp() override {
-    RozmowaCicha rozmowa;
-    ASSERT_EQ(plik_.OtworzPlikPlansz(TARSEL_PROGRAM, "plansza" + std::to_string(GetParam()) + ".xml", rozmowa),
-              Otwarty);
-  }
+  void SetUp() override { ASSERT_EQ(PlikRodzaju(GetParam()).status, Otwarty); }
   void Wybierz(int trudnosc) { plik_.WybierzPlansze(trudnosc == 0, trudnosc == 1, trudnosc == 2); }
   pugi::xml_node Dane(int pozycja) const { return plik_.WybranePlansze()[pozycja].node().child("DANE"); }
 
-  PlikPlansz plik_;
+  PlikPlansz& plik_ = PlikRodzaju(GetParam()).plik;
   Generator g_{GetParam()};
 };
 

@@ -23,7 +23,7 @@ struct Kandydat {
   int cyfra;
 };
 
-struct Przypadek {
+struct PrzypadekTechniki {
   const char* nazwa;
   Technika technika;
   void (*ustaw)(Pozycja&);
@@ -32,7 +32,7 @@ struct Przypadek {
   Kandydat zostaje;   // kept either way: a cell of the pattern, or one that sees only part of it
 };
 
-const Przypadek Przypadki[] = {
+const PrzypadekTechniki PrzypadkiTechnik[] = {
     {"pointing: 5 of box 1 in row 1 only", Technika::Zablokowani,
      [](Pozycja& p) { p.Cyfra(5, "##.######\n...######\n...######\n" PELNY PELNY PELNY PELNY PELNY PELNY); }, true,
      {"r1c5", 5}, {"r1c1", 5}},
@@ -177,7 +177,7 @@ const Przypadek Przypadki[] = {
 };
 
 TEST(Techniki, EliminacjaKtoraMusiINieMoze) {
-  for (const Przypadek& c : Przypadki) {
+  for (const PrzypadekTechniki& c : PrzypadkiTechnik) {
     Pozycja p;
     c.ustaw(p);
     ASSERT_TRUE(p.Ma(c.usuniety.pole, c.usuniety.cyfra)) << c.nazwa;
@@ -191,7 +191,7 @@ TEST(Techniki, EliminacjaKtoraMusiINieMoze) {
 TEST(Techniki, KazdaMaPrzypadek) {
   for (int t = static_cast<int>(Technika::Zablokowani); t < static_cast<int>(Technika::Proby); ++t) {
     bool jest = false;
-    for (const Przypadek& c : Przypadki) jest |= c.dziala && c.technika == static_cast<Technika>(t);
+    for (const PrzypadekTechniki& c : PrzypadkiTechnik) jest |= c.dziala && c.technika == static_cast<Technika>(t);
     EXPECT_TRUE(jest) << NazwaTechniki(static_cast<Technika>(t));
   }
 }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const StaryPlik = "program/Dane/dane.xml";
-const char* const NowyPlik = "lokalne/Tarsel SUDOKU/Dane/dane.xml";
+const char* const NowyPlikGraczy = "lokalne/Tarsel SUDOKU/Dane/dane.xml";
 const char* const StaraTresc = "<ROOT><GRACZ><NAZWA>Ala</NAZWA></GRACZ></ROOT>";
 const char* const NowaTresc = "<ROOT><GRACZ><NAZWA>Ola</NAZWA></GRACZ></ROOT>";
 
@@ -71,12 +71,12 @@ TEST(Foldery, PrzenosiStaryPlikGraczy) {
     Instalacja i;
     for (const char* folder : p.foldery) i.Folder(folder);
     if (p.staraTresc) i.korzen.Zapisz(StaryPlik, p.staraTresc);
-    if (p.nowaTresc) i.korzen.Zapisz(NowyPlik, p.nowaTresc);
+    if (p.nowaTresc) i.korzen.Zapisz(NowyPlikGraczy, p.nowaTresc);
 
     PrzygotujFolderDanych(i.foldery, i.rozmowa);
 
     EXPECT_TRUE(fs::is_directory(i.foldery.Danych));
-    EXPECT_EQ(TrescPliku(i.Sciezka(NowyPlik)), p.oczekiwana);
+    EXPECT_EQ(TrescPliku(i.Sciezka(NowyPlikGraczy)), p.oczekiwana);
     // Dane is made only to hold a migrated file.
     EXPECT_EQ(fs::exists(i.foldery.Danych / "Dane"), p.oczekiwana.has_value());
     if (p.staraTresc) {
@@ -94,7 +94,7 @@ TEST(Foldery, NieudanaKopiaPokazujeSciezki) {
   } przypadki[] = {
       {"brak folderu lokalnych danych", nullptr, nullptr},
       {"Dane jest plikiem", nullptr, "lokalne/Tarsel SUDOKU/Dane"},
-      {"dane.xml jest folderem", NowyPlik, nullptr},
+      {"dane.xml jest folderem", NowyPlikGraczy, nullptr},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -112,7 +112,7 @@ TEST(Foldery, NieudanaKopiaPokazujeSciezki) {
         korzen + "/program/Dane/dane.xml\r\n\r\ndo lokalizacji:\r\n" + korzen + "/lokalne/Tarsel SUDOKU/Dane";
     EXPECT_EQ(i.rozmowa.komunikaty, (std::vector<RozmowaNagrywajaca::Komunikat>{{tekst, ZnakBrak}}));
     EXPECT_EQ(TrescPliku(i.Sciezka(StaryPlik)), StaraTresc);
-    EXPECT_EQ(TrescPliku(i.Sciezka(NowyPlik)), std::nullopt);
+    EXPECT_EQ(TrescPliku(i.Sciezka(NowyPlikGraczy)), std::nullopt);
   }
 }
 

@@ -14,12 +14,12 @@
 namespace tarsel {
 namespace {
 
-struct Przypadek {
+struct PrzypadekPowitania {
   const char* plik;
   QSize rozmiar;
 };
 
-class Powitanie : public ::testing::TestWithParam<Przypadek> {};
+class Powitanie : public ::testing::TestWithParam<PrzypadekPowitania> {};
 
 TEST_P(Powitanie, PomalowaneZarazPoPokazaniu) {
   const QString plik = testy::Obrazy + "/" + GetParam().plik;
@@ -37,8 +37,8 @@ TEST_P(Powitanie, PomalowaneZarazPoPokazaniu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Oba, Powitanie,
-                         ::testing::Values(Przypadek{"splash.png", RozmiarPowitania},
-                                           Przypadek{"splash_mini.png", RozmiarPowitaniaMini}));
+                         ::testing::Values(PrzypadekPowitania{"splash.png", RozmiarPowitania},
+                                           PrzypadekPowitania{"splash_mini.png", RozmiarPowitaniaMini}));
 
 }  // namespace
 }  // namespace tarsel

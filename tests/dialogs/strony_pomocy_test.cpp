@@ -42,7 +42,7 @@ QSet<QString> Kotwice(const QString& strona) {
   return {k.begin(), k.end()};
 }
 
-QStringList Obrazy(const QString& strona) { return Wartosci(strona, R"re(<img\s[^>]*\bsrc="([^"]+)")re"); }
+QStringList ObrazyStrony(const QString& strona) { return Wartosci(strona, R"re(<img\s[^>]*\bsrc="([^"]+)")re"); }
 
 class StronaPomocy : public ::testing::TestWithParam<const char*> {
  protected:
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Osiem, StronaPomocy, ::testing::ValuesIn(Strony),
 TEST(ObrazyPomocy, KazdyUzytyIMiesciSieNaStronie) {
   QSet<QString> uzyte;
   for (const char* s : Strony)
-    for (const QString& o : Obrazy(Strona(QString::fromLatin1(s)))) uzyte.insert(QDir::cleanPath(o));
+    for (const QString& o : ObrazyStrony(Strona(QString::fromLatin1(s)))) uzyte.insert(QDir::cleanPath(o));
   const QStringList pliki = QDir(QDir(Pomoc).filePath("obrazy")).entryList({"*.png"}, QDir::Files);
   EXPECT_FALSE(pliki.isEmpty());
   for (const QString& p : pliki) {

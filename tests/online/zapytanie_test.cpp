@@ -52,15 +52,18 @@ TEST(Zapytanie, KazdaZakonczonaWymianaToOdpowiedz) {
 }
 
 // A service that accepts and never answers: the check ends, silently, once
-// the limit has passed (the bound below is generous; nothing is timed).
+// the limit has passed, not before (the upper bound is generous; nothing is
+// timed). The limit is the test's own, shorter than the game's.
 TEST(Zapytanie, MilczacySerwisKonczySiePoLimicie) {
+  constexpr auto limit = 200ms;
   SerwerStaly milczacy;
   QNetworkAccessManager siec;
   QElapsedTimer zegar;
   zegar.start();
-  ZapytaniaStartu z(siec, milczacy.Adres().toString().toStdString(), "1.0.3.0");
+  ZapytaniaStartu z(siec, milczacy.Adres().toString().toStdString(), "1.0.3.0", limit);
   EXPECT_FALSE(z.wiadomosci.Czekaj());
   EXPECT_FALSE(z.aktualizacja.Czekaj());
+  EXPECT_GE(zegar.elapsed(), limit.count());
   EXPECT_LT(zegar.elapsed(), 20000);
   EXPECT_EQ(milczacy.polaczenia, 2);
 }

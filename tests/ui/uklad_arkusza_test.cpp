@@ -7,7 +7,7 @@
 namespace tarsel {
 namespace {
 
-struct Przypadek {
+struct PrzypadekArkusza {
   const char* nazwa;
   std::vector<QSize> czesci;
   long long najwiekszePole;  // of the sheet
@@ -17,7 +17,7 @@ TEST(UkladArkusza, CzesciLezaObokSiebieNaMalymArkuszu) {
   const std::vector<QSize> plansze(3, QSize(1024, 768));
   std::vector<QSize> plansze_i_pola = plansze;
   for (int i = 0; i < 40; ++i) plansze_i_pola.push_back(QSize(29 + i % 3, 31 - i % 2));
-  const Przypadek przypadki[] = {
+  const PrzypadekArkusza przypadki[] = {
       {"one part", {QSize(7, 5)}, 35},
       {"four squares tile a square", std::vector<QSize>(4, QSize(10, 10)), 400},
       {"a tall part and a column of small ones", {QSize(10, 30), QSize(10, 10), QSize(10, 10), QSize(10, 10)}, 600},
@@ -26,7 +26,7 @@ TEST(UkladArkusza, CzesciLezaObokSiebieNaMalymArkuszu) {
       // The small parts fill the row beside or below the backgrounds.
       {"backgrounds and cells", plansze_i_pola, 3LL * 1024 * 768 + 2 * 40LL * 31 * 31},
   };
-  for (const Przypadek& p : przypadki) {
+  for (const PrzypadekArkusza& p : przypadki) {
     const UkladArkusza u = UlozNaArkuszu(p.czesci);
     ASSERT_EQ(u.miejsca.size(), p.czesci.size()) << p.nazwa;
     EXPECT_LE(static_cast<long long>(u.rozmiar.width()) * u.rozmiar.height(), p.najwiekszePole)

@@ -9,8 +9,6 @@ namespace tarsel::art {
 
 namespace {
 
-const QColor Tytul(255, 226, 150);
-
 void ZnakZamkniecia(QPainter& p, QRect r) {
   RysujPrzycisk(p, r, QString(), 10, Stan::Zwykly);
   p.save();

@@ -21,7 +21,7 @@ QImage Jasny(QSize r, const QString& tekst, int piksele, bool podswietlony) {
   return o;
 }
 
-QImage Tlo() {
+QImage TloInstalatora() {
   QImage o(900, 700, QImage::Format_ARGB32_Premultiplied);
   o.fill(Qt::transparent);
   QPainter p(&o);
@@ -121,7 +121,7 @@ std::pair<QImage, QImage> Ikona(int n) {
 std::vector<std::pair<QString, QImage>> ObrazyInstalatora() {
   std::vector<std::pair<QString, QImage>> o;
   const auto dodaj = [&o](const char* nazwa, QImage obraz) { o.emplace_back(QStringLiteral("Resource/") + nazwa, std::move(obraz)); };
-  dodaj("tlo.png", Tlo());
+  dodaj("tlo.png", TloInstalatora());
   QImage panel(320, 208, QImage::Format_RGB32);
   panel.fill(Kolor);
   {

@@ -14,8 +14,6 @@ namespace {
 
 using tarsel::Lista;
 
-QString Q(const char* t) { return QString::fromUtf8(t); }
-
 // A caption on a transparent strip: lit text of a highlighted bar entry.
 QImage Podswietlenie(QSize rozmiar, const QString& tekst, bool mocne = true) {
   QImage o = Przezroczysty(rozmiar);

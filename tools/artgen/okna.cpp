@@ -10,8 +10,6 @@ namespace tarsel::art {
 
 namespace {
 
-QString Q(const char* t) { return QString::fromUtf8(t); }
-
 // The logo: a 3 x 3 box of symbols above the name.
 void Logo(QPainter& p, QRect r) {
   const int bok = std::min(r.width(), r.height() - 60) / 3;

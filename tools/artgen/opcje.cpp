@@ -11,9 +11,6 @@ namespace tarsel::art {
 
 namespace {
 
-QString Q(const char* t) { return QString::fromUtf8(t); }
-
-const QColor Tytul(255, 226, 150);
 constexpr int Odstep = 32;  // from an image's left edge to its text
 
 // The text beside each pair, by the pair's name.
@@ -55,7 +52,7 @@ constexpr Grupa Grupy[] = {
     {GrupaOpcji::Aktualizacja, "Pytać o nową wersję gry\ni pobierać ją?", 46, 222},
 };
 
-QImage Tlo() {
+QImage TloOpcji() {
   QImage o = Deska(QSize(547, 435), QPoint(300, 160));
   QPainter p(&o);
   for (const Grupa& g : Grupy) {
@@ -111,7 +108,7 @@ QImage Znacznik(bool okragly, bool zaznaczony) {
 
 std::vector<std::pair<QString, QImage>> OknoOpcji() {
   std::vector<std::pair<QString, QImage>> o;
-  o.emplace_back("opcje.png", Tlo());
+  o.emplace_back("opcje.png", TloOpcji());
   for (const ParaOpcji& para : ParyOpcji) {
     const bool okragly = para.grupa != GrupaOpcji::Pomijanie && para.grupa != GrupaOpcji::PelnyEkran;
     o.emplace_back(Q(para.nazwa) + "_a.png", Znacznik(okragly, false));

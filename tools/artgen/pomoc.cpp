@@ -9,8 +9,6 @@ namespace tarsel::art {
 
 namespace {
 
-const QColor Tytul(255, 226, 150);
-
 QImage Pasek() {
   QImage o = Deska(PasekPomocy.size(), QPoint(0, 300), Ton::Ciemne, 1);
   QPainter p(&o);

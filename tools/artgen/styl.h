@@ -14,6 +14,9 @@ inline const QColor Atrament(65, 4, 0);      // text engraved into light wood
 inline const QColor Krem(237, 231, 179);     // text on cloth
 inline const QColor Linia(52, 28, 12);       // cell lines
 inline const QColor Ramka(28, 14, 6);        // box borders
+inline const QColor Tytul(255, 226, 150);    // titles on dark wood
+
+inline QString Q(const char* t) { return QString::fromUtf8(t); }
 
 enum class Ton { Jasne, Srednie, Ciemne };
 

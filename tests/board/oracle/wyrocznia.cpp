@@ -6,7 +6,7 @@ namespace tarsel {
 
 namespace {
 
-constexpr int N = Wyrocznia::N;
+constexpr int RozmiarWyroczni = Wyrocznia::N;
 const std::string Znacznik = "---try---";
 
 // Codes as sets of decimal digits, least significant first.
@@ -50,8 +50,8 @@ void Wyrocznia::KopiujDoRozwiazania() { Rozwiazanie = Plansza; }
 void Wyrocznia::KopiujDoPlanszy() { Plansza = Rozwiazanie; }
 
 void Wyrocznia::ZostawStale() {
-  for (int x = 0; x < N; ++x)
-    for (int y = 0; y < N; ++y)
+  for (int x = 0; x < RozmiarWyroczni; ++x)
+    for (int y = 0; y < RozmiarWyroczni; ++y)
       if (Stale[x][y] == 0) Rozwiazanie[x][y] = 0;
 }
 
@@ -59,10 +59,10 @@ void Wyrocznia::SkanujSasiadow() {
   JestKonflikt = false;
   for (auto& kolumna : Konflikty) kolumna.fill(0);
 
-  for (int x = 0; x < N; ++x)
-    for (int y = 0; y < N; ++y) {
+  for (int x = 0; x < RozmiarWyroczni; ++x)
+    for (int y = 0; y < RozmiarWyroczni; ++y) {
       Zajete[x][y] = "";
-      for (int k = 0; k < N; ++k)
+      for (int k = 0; k < RozmiarWyroczni; ++k)
         if (Rozwiazanie[x][k] != 0 && Dziela(Kwadrat[x][y], Kwadrat[x][k]) && k != y) {
           Zajete[x][y] += Cyfra(Rozwiazanie[x][k]);
           if (Rozwiazanie[x][k] == Rozwiazanie[x][y]) {
@@ -70,7 +70,7 @@ void Wyrocznia::SkanujSasiadow() {
             JestKonflikt = true;
           }
         }
-      for (int k = 0; k < N; ++k)
+      for (int k = 0; k < RozmiarWyroczni; ++k)
         if (Rozwiazanie[k][y] != 0 && Dziela(Kwadrat[x][y], Kwadrat[k][y]) && k != x) {
           Zajete[x][y] += Cyfra(Rozwiazanie[k][y]);
           if (Rozwiazanie[k][y] == Rozwiazanie[x][y]) {
@@ -80,10 +80,10 @@ void Wyrocznia::SkanujSasiadow() {
         }
     }
 
-  for (int x = 0; x < N; ++x)
-    for (int y = 0; y < N; ++y)
-      for (int k = 0; k < N; ++k)
-        for (int l = 0; l < N; ++l) {
+  for (int x = 0; x < RozmiarWyroczni; ++x)
+    for (int y = 0; y < RozmiarWyroczni; ++y)
+      for (int k = 0; k < RozmiarWyroczni; ++k)
+        for (int l = 0; l < RozmiarWyroczni; ++l) {
           if ((k == x && l == y) || Rozwiazanie[k][l] == 0) continue;
           bool dopisana = false;
           if (Kwadrat[x][y] == Kwadrat[k][l] && Dziela(Strefa[x][y], Strefa[k][l])) {
@@ -103,9 +103,9 @@ void Wyrocznia::SkanujSasiadow() {
 
 bool Wyrocznia::BlizniakWLinii(int x, int y) const {
   const std::string& ten = Kandydaci[x][y];
-  for (int i = 0; i < N; ++i)
+  for (int i = 0; i < RozmiarWyroczni; ++i)
     if (i != y && Dziela(Kwadrat[x][i], Kwadrat[x][y]) && Kandydaci[x][i] == ten) return true;
-  for (int j = 0; j < N; ++j)
+  for (int j = 0; j < RozmiarWyroczni; ++j)
     if (j != x && Dziela(Kwadrat[j][y], Kwadrat[x][y]) && Kandydaci[j][y] == ten) return true;
   return false;
 }
@@ -122,8 +122,8 @@ void Wyrocznia::LiczKandydatow(bool stopNaBledzie) {
   StatusSzukania = "";
   SkanujSasiadow();
   int licznik = 0;
-  for (int x = 0; x < N; ++x)
-    for (int y = 0; y < N; ++y) {
+  for (int x = 0; x < RozmiarWyroczni; ++x)
+    for (int y = 0; y < RozmiarWyroczni; ++y) {
       Kandydaci[x][y] = "";
       BezKandydatow[x][y] = 0;
       if (Kwadrat[x][y] != 0 && Rozwiazanie[x][y] == 0)
@@ -155,8 +155,8 @@ void Wyrocznia::OdswiezPodpowiedzi() {
 }
 
 void Wyrocznia::PojedynczyKandydat() {
-  for (int x = 0; x < N; ++x)
-    for (int y = 0; y < N; ++y) {
+  for (int x = 0; x < RozmiarWyroczni; ++x)
+    for (int y = 0; y < RozmiarWyroczni; ++y) {
       StatusSzukania = "";
       if (Kandydaci[x][y].size() == 1) {
         StatusSzukania = "unique";
@@ -194,11 +194,11 @@ void Wyrocznia::UkrytyWBloku() {
 void Wyrocznia::UkrytyWLinii() {
   // kolumny: true for the columns x = 0..20, false for the rows y = 0..20
   for (bool kolumny : {true, false})
-    for (int linia = 0; linia < N; ++linia) {
+    for (int linia = 0; linia < RozmiarWyroczni; ++linia) {
       auto kwadrat = [&](int i) { return kolumny ? Kwadrat[linia][i] : Kwadrat[i][linia]; };
       auto kandydaci = [&](int i) { return kolumny ? Kandydaci[linia][i] : Kandydaci[i][linia]; };
       int zrobione = 0;
-      for (int j = 0; j < N; ++j) {
+      for (int j = 0; j < RozmiarWyroczni; ++j) {
         if (kwadrat(j) == 0) continue;
         // The most significant digit of the code that is not yet a digit of zrobione.
         const std::string cyfryKodu = std::to_string(kwadrat(j));
@@ -210,12 +210,12 @@ void Wyrocznia::UkrytyWLinii() {
           }
         if (g < 0) continue;
         std::string tekst;
-        for (int i = 0; i < N; ++i)
+        for (int i = 0; i < RozmiarWyroczni; ++i)
           if (Dziela(kwadrat(i), g)) tekst += kandydaci(i);
         for (int d = 1; d <= 9; ++d) {
           StatusSzukania = "";
           if (IleRazy(tekst, d) != 1) continue;
-          for (int i = 0; i < N; ++i)
+          for (int i = 0; i < RozmiarWyroczni; ++i)
             if (Dziela(kwadrat(i), g) && IleRazy(kandydaci(i), d) == 1) {
               StatusSzukania = "unique";
               ZnalezionaCyfra = Cyfra(d);
@@ -275,8 +275,8 @@ void Wyrocznia::Propaguj() {
 
 void Wyrocznia::NajmniejKandydatow() {
   std::size_t prog = 10;
-  for (int x = 0; x < N; ++x)
-    for (int y = 0; y < N; ++y)
+  for (int x = 0; x < RozmiarWyroczni; ++x)
+    for (int y = 0; y < RozmiarWyroczni; ++y)
       if (!Kandydaci[x][y].empty() && Kandydaci[x][y].size() < prog) {
         MinKandydaci = Kandydaci[x][y];
         MinX = x;
@@ -368,8 +368,8 @@ void Wyrocznia::RozwiazZPlanszy() {
   // Amendment kept by the game: a position whose every empty cell lacks
   // candidates starts no search (the last complete pass counted no open
   // cell), yet it is not solved. Any live cell left empty means unsolvable.
-  for (int x = 0; x < N; ++x)
-    for (int y = 0; y < N; ++y)
+  for (int x = 0; x < RozmiarWyroczni; ++x)
+    for (int y = 0; y < RozmiarWyroczni; ++y)
       if (Kwadrat[x][y] != 0 && Rozwiazanie[x][y] == 0) Przerwij = true;
 }
 
@@ -382,8 +382,8 @@ void Wyrocznia::RozwiazOdStalych() {
 }
 
 int Wyrocznia::SprawdzKoniec() {
-  for (int x = 0; x < N; ++x)
-    for (int y = 0; y < N; ++y)
+  for (int x = 0; x < RozmiarWyroczni; ++x)
+    for (int y = 0; y < RozmiarWyroczni; ++y)
       if (Kwadrat[x][y] != 0 && Plansza[x][y] == 0) return 0;
   KopiujDoRozwiazania();
   LiczKandydatow(true);
