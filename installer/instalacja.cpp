@@ -5,6 +5,7 @@
 
 #include "rozpakowanie.h"
 #include "sciezki.h"
+#include "spis_instalacji.h"
 #include "wpisy_menu.h"
 #include "zapis_instalacji.h"
 
@@ -39,9 +40,13 @@ constexpr fs::perms Wykonywalny = fs::perms(0755);
 QString Instaluj(const ZadanieInstalacji& z, const FolderyPulpitu& f, PostepInstalacji& postep) {
   std::error_code ec;
   const fs::path& t = z.cel;
+  // What this installation makes, added to what an earlier one into the same
+  // folder made: the uninstall script removes that and nothing else.
+  SpisInstalacji spis;
+  spis.foldery = FolderyWczesniejszejInstalacji(t / PlikSpisu);
   if (!fs::exists(t, ec)) {
     postep.Czynnosc(z.komunikat1, Q(t));
-    fs::create_directories(t, ec);
+    UtworzFoldery(t, spis);
     postep.Pompuj();
   }
   if (!fs::is_directory(t, ec)) return QStringLiteral("Nie można utworzyć folderu %1.").arg(Q(t));
@@ -50,11 +55,13 @@ QString Instaluj(const ZadanieInstalacji& z, const FolderyPulpitu& f, PostepInst
   postep.Czynnosc(z.komunikat2, Q(program));
   if (!Kopiuj(z.zrodlo / ProgramGry, program, Wykonywalny))
     return QStringLiteral("Nie można skopiować programu gry do %1.").arg(Q(program));
+  DodajPlik(spis, program);
   postep.Pompuj();
 
   if (fs::exists(z.zrodlo / SkryptOdinstalowania, ec)) {
     if (!Kopiuj(z.zrodlo / SkryptOdinstalowania, t / SkryptOdinstalowania, Wykonywalny))
       return QStringLiteral("Nie można skopiować pliku %1.").arg(Q(t / SkryptOdinstalowania));
+    DodajPlik(spis, t / SkryptOdinstalowania);
     postep.Pompuj();
   }
 
@@ -68,7 +75,7 @@ QString Instaluj(const ZadanieInstalacji& z, const FolderyPulpitu& f, PostepInst
       postep.Pasek(procent);
       postep.Pompuj();
       if (const int ms = przerwy.Po(procent)) postep.Czekaj(ms);
-    });
+    }, spis);
     if (!blad.isEmpty()) return blad;
     postep.Pompuj();
   }
@@ -98,6 +105,9 @@ QString Instaluj(const ZadanieInstalacji& z, const FolderyPulpitu& f, PostepInst
 
   if (!Zapisz(t / PlikZapisu, TrescZapisu(zapis)))
     return QStringLiteral("Nie można zapisać pliku %1.").arg(Q(t / PlikZapisu));
+  const QByteArray tresc = TrescSpisu(spis);
+  if (tresc.isEmpty() || !Zapisz(t / PlikSpisu, tresc))
+    return QStringLiteral("Nie można zapisać pliku %1.").arg(Q(t / PlikSpisu));
   return {};
 }
 

@@ -60,7 +60,7 @@ bool ZapiszWpis(zip_t* z, const Wpis& w, const fs::path& plik) {
 
 bool NazwaWewnatrz(std::string_view nazwa) {
   if (nazwa.empty() || nazwa.front() == '/' || nazwa.find('\\') != std::string_view::npos ||
-      nazwa.find(':') != std::string_view::npos || nazwa.find('\0') != std::string_view::npos)
+      nazwa.find(':') != std::string_view::npos || nazwa.find_first_of(std::string_view("\0\n\r", 3)) != std::string_view::npos)
     return false;
   std::size_t poczatek = 0;
   while (poczatek <= nazwa.size()) {
@@ -71,7 +71,8 @@ bool NazwaWewnatrz(std::string_view nazwa) {
   return true;
 }
 
-QString Rozpakuj(const fs::path& archiwum, const fs::path& cel, const std::function<void(int)>& postep) {
+QString Rozpakuj(const fs::path& archiwum, const fs::path& cel, const std::function<void(int)>& postep,
+                 SpisInstalacji& spis) {
   int blad = 0;
   std::unique_ptr<zip_t, Zamykanie> z(zip_open(archiwum.c_str(), ZIP_RDONLY, &blad));
   if (!z) return QStringLiteral("Nie można otworzyć archiwum %1.").arg(Nazwa(archiwum));
@@ -95,17 +96,16 @@ QString Rozpakuj(const fs::path& archiwum, const fs::path& cel, const std::funct
     razem += folder ? 0 : st.size;
   }
   postep(0);
-  std::error_code ec;
-  fs::create_directories(baza, ec);
+  if (!UtworzFoldery(baza, spis)) return QStringLiteral("Nie można utworzyć folderu %1.").arg(Nazwa(cel));
   zip_uint64_t zapisane = 0;
   for (const Wpis& w : wpisy) {
     const fs::path dokad = (baza / w.nazwa).lexically_normal();
     if (w.folder) {
-      fs::create_directories(dokad, ec);
-      if (!fs::is_directory(dokad)) return QStringLiteral("Nie można utworzyć folderu %1.").arg(Nazwa(dokad));
+      if (!UtworzFoldery(dokad, spis)) return QStringLiteral("Nie można utworzyć folderu %1.").arg(Nazwa(dokad));
     } else {
-      fs::create_directories(dokad.parent_path(), ec);
+      UtworzFoldery(dokad.parent_path(), spis);
       if (!ZapiszWpis(z.get(), w, dokad)) return QStringLiteral("Nie można zapisać pliku %1.").arg(Nazwa(dokad));
+      DodajPlik(spis, dokad);
       zapisane += w.rozmiar;
     }
     postep(razem == 0 ? 100 : static_cast<int>((zapisane * 100 + razem / 2) / razem));

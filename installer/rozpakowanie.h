@@ -9,16 +9,19 @@
 #include <functional>
 #include <string_view>
 
+#include "spis_instalacji.h"
+
 namespace instalator {
 
 // Whether an entry name stays inside the folder it is unpacked into.
 bool NazwaWewnatrz(std::string_view nazwa);
 
 // Unpacks every entry under cel, creating the folders the archive names and
-// replacing existing files (read-only ones too). postep gets 0 when the
-// unpacking starts and the percentage of the bytes written after every
-// entry. The error text, empty on success.
+// replacing existing files (read-only ones too); every folder made and file
+// written goes into spis. postep gets 0 when the unpacking starts and the
+// percentage of the bytes written after every entry. The error text, empty
+// on success.
 QString Rozpakuj(const std::filesystem::path& archiwum, const std::filesystem::path& cel,
-                 const std::function<void(int procent)>& postep);
+                 const std::function<void(int procent)>& postep, SpisInstalacji& spis);
 
 }  // namespace instalator

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Removes Tarsel SUDOKU as its installer placed it: the shortcuts and menu
-# entries named in zr.dat beside this script, then the game folder. The
-# players' data (~/.local/share/Tarsel SUDOKU) stays.
+# entries named in zr.dat beside this script, then the files and folders the
+# installation made (zr_pliki.dat), nothing else. The players' data
+# (~/.local/share/Tarsel SUDOKU) stays.
 #   Odinstaluj_PV_Tarsel_SUDOKU.sh [--tak]     --tak: no question
 set -u
 
@@ -29,6 +30,10 @@ if [ "$klucz" != "TarselSUDOKU" ] || [ "${skasuj:0:1}" != "/" ] || [ "$(basename
    || [ ! -d "$skasuj" ] || [ "$(cd -- "$skasuj" && pwd -P)" != "$folder" ]; then
   blad "plik $zapis nie opisuje instalacji wykonanej przez instalator Tarsel SUDOKU. Nic nie usunięto."
 fi
+
+# What the installation made; without this list nothing is taken away.
+spis="$folder/zr_pliki.dat"
+[ -f "$spis" ] || blad "brak spisu plików instalacji $spis. Nic nie usunięto."
 
 if [ "${1:-}" != "--tak" ]; then
   [ -t 0 ] || blad "potwierdzenie jest potrzebne (uruchom w terminalu albo z opcją --tak)."
@@ -66,5 +71,37 @@ if [ -n "$grupa" ] && [[ "$grupa" == */applications/*/* ]]; then
   done
 fi
 
-cd / && rm -rf -- "$skasuj" || blad "nie można usunąć folderu $skasuj."
-echo "Gra Tarsel SUDOKU została usunięta."
+# The game folder: exactly what the installation made, listed in
+# zr_pliki.dat: a file only while it is as it was written, a folder only when
+# it is empty. Whatever else lies there is the user's and stays.
+cd / || blad "nie można przejść do folderu /."
+foldery=()
+while IFS= read -r wiersz || [ -n "$wiersz" ]; do
+  case "$wiersz" in
+    "D /"*) foldery+=("${wiersz#D }") ;;
+    "F "*)
+      reszta=${wiersz#F }
+      rozmiar=${reszta%% *}; reszta=${reszta#* }
+      skrot=${reszta%% *}; plik=${reszta#* }
+      case "$plik" in "$skasuj"/*) ;; *) continue ;; esac
+      if [ -f "$plik" ] && [ ! -L "$plik" ] && [ "$(stat -c %s -- "$plik")" = "$rozmiar" ] \
+         && [ "$(sha256sum < "$plik" | cut -d' ' -f1)" = "$skrot" ]; then
+        rm -f -- "$plik"
+      elif [ -e "$plik" ]; then
+        echo "Plik zmieniony po instalacji pozostaje: $plik"
+      fi ;;
+  esac
+done < "$spis"
+rm -f -- "$spis" "$zapis"
+# The deepest first: the folders were listed in the order they were made.
+for ((i = ${#foldery[@]} - 1; i >= 0; i--)); do
+  f=${foldery[i]}
+  case "$f" in "$skasuj" | "$skasuj"/*) ;; *) [[ "$skasuj" == "$f"/* ]] || continue ;; esac
+  [ -d "$f" ] && [ ! -L "$f" ] && rmdir -- "$f" 2>/dev/null
+done
+
+if [ -d "$skasuj" ]; then
+  echo "Gra Tarsel SUDOKU została usunięta. Folder $skasuj pozostaje: są w nim pliki, których instalacja nie utworzyła."
+else
+  echo "Gra Tarsel SUDOKU została usunięta."
+fi

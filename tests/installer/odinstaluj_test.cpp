@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "instalacja.h"
+#include "spis_instalacji.h"
 #include "zip_testowy.h"
 
 namespace fs = std::filesystem;
@@ -65,7 +70,8 @@ TEST_F(Odinstalowanie, RemovesTheShortcutsTheMenuAndTheFolderButNotThePlayersDat
   std::string wyjscie;
   ASSERT_EQ(Uruchom({"--tak"}, &wyjscie), 0) << wyjscie;
   EXPECT_FALSE(fs::exists(t));
-  EXPECT_TRUE(fs::exists(t.parent_path()));
+  // The maker's folder was made by this installation and is empty now.
+  EXPECT_FALSE(fs::exists(t.parent_path()));
   EXPECT_FALSE(fs::exists(d.foldery.pulpit / "Tarsel SUDOKU.desktop"));
   EXPECT_FALSE(fs::exists(d.foldery.aplikacje / "Tarsel SUDOKU.desktop"));
   EXPECT_FALSE(fs::exists(d.foldery.aplikacje / "Kalmeria/Tarsel SUDOKU"));
@@ -117,4 +123,66 @@ TEST_F(Odinstalowanie, WithoutATerminalOrConsentNothingIsRemoved) {
   EXPECT_EQ(Uruchom({}, &wyjscie), 1);
   EXPECT_NE(wyjscie.find("potwierdzenie"), std::string::npos) << wyjscie;
   EXPECT_TRUE(fs::exists(t / "zr.dat"));
+}
+
+// Installed into a folder that was there, with the user's own files: removal
+// takes exactly what the installation wrote, keeps the user's files, a game
+// file the user changed and the folders that hold them.
+TEST(OdinstalowanieZFolderu, TheUsersFilesInAnExistingFolderStay) {
+  DomTestowy d;
+  const fs::path t = d.dom / "Dokumenty/Tarsel SUDOKU";
+  fs::create_directories(t / "Plansza");
+  std::ofstream(t / "list.txt") << "moje";
+  std::ofstream(t / "Plansza/notatki.txt") << "moje notatki";
+  ZadanieInstalacji z;
+  z.cel = t;
+  z.program = "tarsel-sudoku";
+  z.grupa = "Kalmeria/Tarsel SUDOKU";
+  z.skrot = "Tarsel SUDOKU";
+  z.zrodlo = d.nosnik;
+  Postep p;
+  ASSERT_EQ(Instaluj(z, d.foldery, p), QString());
+  // Installing again keeps the record of what the first installation made.
+  ASSERT_EQ(Instaluj(z, d.foldery, p), QString());
+  const std::string spis = Czytaj(t / PlikSpisu);
+  EXPECT_EQ(spis.find("D " + t.string() + "\n"), std::string::npos) << spis;
+  EXPECT_NE(spis.find("D " + (t / "Dane").string() + "\n"), std::string::npos) << spis;
+  std::ofstream(t / "Dane/source1.dxg", std::ios::app) << "zmiana";
+
+  QProcess skrypt;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", QString::fromStdString(d.dom.string()));
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString((d.dom / ".config").string()));
+  skrypt.setProcessEnvironment(env);
+  skrypt.setProcessChannelMode(QProcess::MergedChannels);
+  skrypt.start(QString::fromStdString((t / SkryptOdinstalowania).string()), {"--tak"});
+  ASSERT_TRUE(skrypt.waitForFinished());
+  const std::string wyjscie = skrypt.readAll().toStdString();
+  EXPECT_EQ(skrypt.exitCode(), 0) << wyjscie;
+  EXPECT_NE(wyjscie.find("pozostaje"), std::string::npos) << wyjscie;
+
+  EXPECT_EQ(Czytaj(t / "list.txt"), "moje");
+  EXPECT_EQ(Czytaj(t / "Plansza/notatki.txt"), "moje notatki");
+  EXPECT_TRUE(fs::exists(t / "Dane/source1.dxg"));
+  EXPECT_FALSE(fs::exists(t / "tarsel-sudoku"));
+  EXPECT_FALSE(fs::exists(t / SkryptOdinstalowania));
+  EXPECT_FALSE(fs::exists(t / "zr.dat"));
+  EXPECT_FALSE(fs::exists(t / PlikSpisu));
+  EXPECT_FALSE(fs::exists(t / "Plansza/plansza1.xml"));
+  EXPECT_FALSE(fs::exists(d.foldery.aplikacje / "Tarsel SUDOKU.desktop"));
+  // Every file of the archive but the changed one is gone; so are the
+  // folders the installation made once they are empty.
+  std::vector<std::string> zostaly;
+  for (const auto& w : fs::recursive_directory_iterator(t)) zostaly.push_back(fs::relative(w.path(), t).string());
+  std::sort(zostaly.begin(), zostaly.end());
+  EXPECT_EQ(zostaly, (std::vector<std::string>{"Dane", "Dane/source1.dxg", "Plansza", "Plansza/notatki.txt", "list.txt"}));
+}
+
+TEST_F(Odinstalowanie, WithoutTheListOfWhatWasMadeNothingIsRemoved) {
+  fs::remove(t / PlikSpisu);
+  std::string wyjscie;
+  EXPECT_EQ(Uruchom({"--tak"}, &wyjscie), 1);
+  EXPECT_NE(wyjscie.find("Nic nie usunięto"), std::string::npos) << wyjscie;
+  EXPECT_TRUE(fs::exists(t / "tarsel-sudoku"));
+  EXPECT_TRUE(fs::exists(d.foldery.aplikacje / "Tarsel SUDOKU.desktop"));
 }
