@@ -93,7 +93,7 @@ QString Instaluj(const ZadanieInstalacji& z, const FolderyPulpitu& f, PostepInst
     Zapisz(f.katalogiMenu / P(NazwaKatalogu(poziomy, i)), WpisKatalogu(poziomy[i]));
   }
   const QString skrot = z.skrot + QStringLiteral(".desktop");
-  const QByteArray wpis = WpisSkrotu(z.skrot, program, t / IkonaGry);
+  const QByteArray wpis = WpisSkrotu(z.skrot, program, t / IkonaGry, false);
   ZapisInstalacji zapis;
   zapis.skasuj = t;
   zapis.grupa = folderGrupy / P(skrot);
@@ -101,7 +101,8 @@ QString Instaluj(const ZadanieInstalacji& z, const FolderyPulpitu& f, PostepInst
   if (!poziomy.isEmpty()) Zapisz(f.menuScalone / P(NazwaMenu(poziomy)), PlikMenu(poziomy, IdentyfikatorWGrupie(poziomy, z.skrot)));
   // The desktop runs only entries marked executable.
   if (z.skrotNaPulpicie && Zapisz(f.pulpit / P(skrot), wpis, Wykonywalny)) zapis.pulpit = f.pulpit / P(skrot);
-  if (z.skrotWMenuStart && Zapisz(f.aplikacje / P(skrot), wpis)) zapis.start = f.aplikacje / P(skrot);
+  if (z.skrotWMenuStart && Zapisz(f.aplikacje / P(skrot), WpisSkrotu(z.skrot, program, t / IkonaGry, true)))
+    zapis.start = f.aplikacje / P(skrot);
 
   if (!Zapisz(t / PlikZapisu, TrescZapisu(zapis)))
     return QStringLiteral("Nie można zapisać pliku %1.").arg(Q(t / PlikZapisu));

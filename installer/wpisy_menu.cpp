@@ -29,7 +29,8 @@ QString ExecProgramu(const std::filesystem::path& program) {
   return Wartosc('"' + cytat + '"');
 }
 
-QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program, const std::filesystem::path& ikona) {
+QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program, const std::filesystem::path& ikona,
+                      bool wKategoriiGier) {
   const QString t = QStringLiteral(
                         "[Desktop Entry]\n"
                         "Type=Application\n"
@@ -39,11 +40,10 @@ QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program
                         "Exec=%2\n"
                         "Path=%3\n"
                         "Icon=%4\n"
-                        "Terminal=false\n"
-                        "Categories=Game;LogicGame;\n")
+                        "Terminal=false\n")
                         .arg(Wartosc(nazwa), ExecProgramu(program), Wartosc(Sciezka(program.parent_path())),
                              Wartosc(Sciezka(ikona)));
-  return t.toUtf8();
+  return (wKategoriiGier ? t + QStringLiteral("Categories=Game;LogicGame;\n") : t).toUtf8();
 }
 
 QStringList PoziomyGrupy(const QString& grupa) { return grupa.split(QLatin1Char('/'), Qt::SkipEmptyParts); }

@@ -10,9 +10,11 @@
 
 namespace instalator {
 
-// A shortcut that starts program in its own folder.
+// A shortcut that starts program in its own folder. Only the entry of the
+// menu's games category names the categories: the group's entry and the
+// desktop's would put the game into that category a second time.
 QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program,
-                      const std::filesystem::path& ikona);
+                      const std::filesystem::path& ikona, bool wKategoriiGier);
 // The Exec value for a program without arguments, quoted as entries need.
 QString ExecProgramu(const std::filesystem::path& program);
 

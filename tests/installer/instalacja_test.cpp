@@ -76,7 +76,12 @@ TEST_F(Instalacja, PlacesTheGameTheMenuGroupTheShortcutsAndTheRecord) {
   EXPECT_NE(tresc.find("Exec=\"" + (t / "tarsel-sudoku").string() + "\"\n"), std::string::npos) << tresc;
   EXPECT_NE(tresc.find("Categories=Game;LogicGame;\n"), std::string::npos);
   EXPECT_NE(tresc.find("Icon=" + (t / "tarsel-sudoku.png").string() + "\n"), std::string::npos);
-  EXPECT_EQ(Czytaj(grupa), tresc);
+  // The group's and the desktop's entries name no category: the game shows
+  // in the games category only through its own entry, when it was chosen.
+  std::string bezKategorii = tresc;
+  bezKategorii.erase(bezKategorii.find("Categories="));
+  EXPECT_EQ(Czytaj(grupa), bezKategorii);
+  EXPECT_EQ(Czytaj(pulpit), bezKategorii);
   EXPECT_TRUE((fs::status(pulpit).permissions() & fs::perms::owner_exec) != fs::perms::none);
   const std::string menu = Czytaj(d.foldery.menuScalone / "Kalmeria-Tarsel SUDOKU.menu");
   EXPECT_NE(menu.find("<Filename>Kalmeria-Tarsel SUDOKU-Tarsel SUDOKU.desktop</Filename>"), std::string::npos) << menu;
@@ -98,6 +103,8 @@ TEST_F(Instalacja, WithBothShortcutsOffOnlyTheGroupShortcutIsMade) {
   EXPECT_FALSE(fs::exists(d.foldery.pulpit / "Tarsel SUDOKU.desktop"));
   EXPECT_FALSE(fs::exists(Aplikacje("Tarsel SUDOKU.desktop")));
   EXPECT_TRUE(fs::exists(Aplikacje("Kalmeria/Tarsel SUDOKU/Tarsel SUDOKU.desktop")));
+  // Nothing puts the game into the games category.
+  EXPECT_EQ(Czytaj(Aplikacje("Kalmeria/Tarsel SUDOKU/Tarsel SUDOKU.desktop")).find("Categories="), std::string::npos);
   EXPECT_NE(Czytaj(t / "zr.dat").find("[SKROTY]\r\nstart=\r\npulpit=\r\ngrupa=/"), std::string::npos);
 }
 

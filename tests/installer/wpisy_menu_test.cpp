@@ -30,7 +30,7 @@ TEST(WpisyMenu, TheProgramIsQuotedAsDesktopEntriesNeed) {
 TEST(WpisyMenu, AnEntryForAnAwkwardFolderStillValidates) {
   QTemporaryDir tmp;
   const fs::path wpis = fs::path(tmp.path().toStdString()) / "gra.desktop";
-  std::ofstream(wpis) << WpisSkrotu("Tarsel SUDOKU", "/home/a$b \"c\" 100%/gra", "/home/a$b/ikona.png").toStdString();
+  std::ofstream(wpis) << WpisSkrotu("Tarsel SUDOKU", "/home/a$b \"c\" 100%/gra", "/home/a$b/ikona.png", true).toStdString();
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start("desktop-file-validate", {QString::fromStdString(wpis.string())});
