@@ -1,5 +1,6 @@
 #include "okno_wyboru_katalogu.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -55,7 +56,12 @@ QString TfrmWyborKatalogu::Folder() const { return edDirectory_->text(); }
 void TfrmWyborKatalogu::WybranoWDrzewie(const QString& folder) { edDirectory_->setText(DoloczNazwe(folder, w_.dolacz)); }
 
 void TfrmWyborKatalogu::Ok() {
-  const QString folder = Folder();
+  const QString folder = SciezkaBezwzgledna(edDirectory_->text(), QDir::homePath());
+  if (folder.isEmpty()) {
+    pytania_.Informacja(2, QStringLiteral("Podaj pełną ścieżkę folderu, na przykład ~/Gry albo /opt/Gry."), w_.kolory);
+    return;
+  }
+  edDirectory_->setText(folder);
   if (QFileInfo(folder).isDir()) {
     QString tekst = w_.ostrzezenie;
     tekst.replace(QLatin1String("%s"), folder);

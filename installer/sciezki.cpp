@@ -1,5 +1,6 @@
 #include "sciezki.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -13,6 +14,16 @@ QString Scal(QString s) {
 }
 
 }  // namespace
+
+QString SciezkaBezwzgledna(const QString& tekst, const QString& dom) {
+  const QString s = tekst.trimmed();
+  if (s.isEmpty() || !QDir::isAbsolutePath(dom)) return {};
+  if (s.startsWith('/')) return QDir::cleanPath(s);
+  if (s == QLatin1String("~")) return QDir::cleanPath(dom);
+  if (s.startsWith(QLatin1String("~/"))) return QDir::cleanPath(dom + s.mid(1));
+  if (s.startsWith('~')) return {};
+  return QDir::cleanPath(dom + '/' + s);
+}
 
 QString DoloczNazwe(const QString& folder, const QString& nazwa) { return Scal(folder + '/' + nazwa); }
 

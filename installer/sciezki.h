@@ -11,6 +11,10 @@ namespace instalator {
 inline QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 inline std::filesystem::path P(const QString& s) { return std::filesystem::path(s.toStdString()); }
 
+// A typed folder as an absolute, clean path: "~" and "~/..." start at dom, a
+// relative path is taken from dom too. Empty when it cannot be made so
+// (nothing typed, another user's "~name").
+QString SciezkaBezwzgledna(const QString& tekst, const QString& dom);
 // folder + "/" + nazwa, every doubled separator collapsed ("/" + "Gry" is "/Gry").
 QString DoloczNazwe(const QString& folder, const QString& nazwa);
 // The nearest existing folder above folder: its last component removed,

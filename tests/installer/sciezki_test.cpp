@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -91,4 +92,47 @@ TEST(WyborKatalogu, APickedFolderGetsTheNameAndAnExistingOneIsAskedAbout) {
   pytania.odpowiedz = 1;
   okno.Ok();
   EXPECT_EQ(okno.result(), QDialog::Accepted);
+}
+
+TEST(Sciezki, ATypedFolderBecomesAbsolute) {
+  const struct {
+    const char* tekst;
+    const char* wynik;
+  } przypadki[] = {
+      {"~", "/home/ala"},
+      {"~/Gry/Kalmeria", "/home/ala/Gry/Kalmeria"},
+      {"  ~/Gry//Kalmeria/ ", "/home/ala/Gry/Kalmeria"},
+      {"Gry/Kalmeria", "/home/ala/Gry/Kalmeria"},
+      {"./Gry/../Kalmeria", "/home/ala/Kalmeria"},
+      {"/opt/Kalmeria", "/opt/Kalmeria"},
+      {"/opt/./x/../Kalmeria", "/opt/Kalmeria"},
+      {"~ola/Gry", ""},
+      {"", ""},
+      {"   ", ""},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(SciezkaBezwzgledna(p.tekst, "/home/ala"), p.wynik) << p.tekst;
+  EXPECT_EQ(SciezkaBezwzgledna("Gry", "wzgledny"), "") << "a home that is not absolute";
+}
+
+// What the chooser gives back is absolute; what cannot be made so is refused
+// with a message and the chooser stays open.
+TEST(WyborKatalogu, ATildeOrRelativeFolderIsMadeAbsoluteAndAnUnusableOneRefused) {
+  QTemporaryDir tmp;
+  WyborFolderu w;
+  Pytania pytania;
+  TfrmWyborKatalogu okno(tmp.path(), w, pytania);
+  QLineEdit* pole = okno.findChild<QLineEdit*>();
+  ASSERT_NE(pole, nullptr);
+  pole->setText("~/Gry-testowe-nieistniejace/Kalmeria");
+  okno.Ok();
+  EXPECT_EQ(okno.result(), QDialog::Accepted);
+  EXPECT_EQ(okno.Folder(), QDir::homePath() + "/Gry-testowe-nieistniejace/Kalmeria");
+
+  okno.setResult(0);
+  pole->setText("~kto-inny/Gry");
+  okno.Ok();
+  EXPECT_EQ(okno.result(), 0);
+  ASSERT_EQ(pytania.zadane.size(), 1u);
+  EXPECT_EQ(pytania.zadane[0].ikona, 2);
+  EXPECT_TRUE(pytania.zadane[0].tekst.contains("pełną ścieżkę")) << pytania.zadane[0].tekst.toStdString();
 }
