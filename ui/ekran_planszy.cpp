@@ -138,16 +138,17 @@ void RysujEkranPlanszy(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
   Pola(gra, p);
   PrzesunZaslone(s.Rodzaj, s.Pauza, okno.PozycjaZaslony);
   RysujZaslone(p, s.Rodzaj, okno.PozycjaZaslony);
-  if (okno.PanelCyfrWidoczny) {
-    UstawPanelCyfr(gra, okno);
-    RysujPanelCyfr(gra, okno, p);
-  }
   RysujPasekMenu(s, okno, p);
   const OdczytZegara zegar = OdczytajZegar(gra.Gracz().wyswietl_czas, gra.CzasRozgrywki(), gra.CzasLaczny(), teraz);
   RysujZegar(p, zegar);
   RamkaZaznaczenia(gra, okno, p);
   RysujGodzinyZegara(p, zegar);
   EtykietyPlanszy(gra, p);
+  // Last: opened next to a cell near the clock or the labels, it lies over them.
+  if (okno.PanelCyfrWidoczny) {
+    UstawPanelCyfr(gra, okno);
+    RysujPanelCyfr(gra, okno, p);
+  }
 }
 
 }  // namespace tarsel

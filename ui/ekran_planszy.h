@@ -1,5 +1,6 @@
-// The board screen: background, right-hand panel, cells, cover, digit
-// panel, menu, clock, the selection frame and the board's labels.
+// The board screen: background, right-hand panel, cells, cover, menu,
+// clock, the selection frame, the board's labels and, above them all, the
+// digit panel.
 #pragma once
 
 #include "game/gra.h"
