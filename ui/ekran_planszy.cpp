@@ -91,7 +91,8 @@ void RamkaZaznaczenia(const Gra& gra, const StanOkna& okno, Plotno& p) {
   p.Prostokat(k.X + 1, k.Y + 1, k.X + k.Rozmiar - 1, k.Y + k.Rozmiar - 1, {75, 75, 75});
   // A light band inside the dark lines, so that the frame stands out on
   // dark and light cells alike.
-  for (int d = 2; d <= 3; ++d) p.Prostokat(k.X + d, k.Y + d, k.X + k.Rozmiar - d, k.Y + k.Rozmiar - d, KolorPasmaRamki);
+  for (int d = 2; d < GruboscRamki; ++d)
+    p.Prostokat(k.X + d, k.Y + d, k.X + k.Rozmiar - d, k.Y + k.Rozmiar - d, KolorPasmaRamki);
 }
 
 // Where the difficulty name and the board number are centred, per kind.
