@@ -124,15 +124,19 @@ QFont CzcionkaNotatek(int zestaw, int n) {
 
 }  // namespace
 
-QImage TloPola(int a, int s) {
+QColor OdcienStrefy(int a) {
   static const std::array<QColor, 9> odcienie = {{
       {0, 0, 0, 0}, {110, 52, 8, 70}, {70, 170, 60, 70}, {40, 120, 30, 95}, {70, 120, 220, 70},
       {40, 80, 180, 95}, {220, 80, 120, 70}, {140, 90, 220, 75}, {170, 170, 30, 80},
   }};
+  return odcienie[static_cast<std::size_t>((a - 1) % 9)];
+}
+
+QImage TloPola(int a, int s) {
   QImage o(s, s, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&o);
   Wypelnij(p, o.rect(), Ton::Jasne, QPoint(a * 97 + s * 5, a * 61));
-  p.fillRect(o.rect(), odcienie[(a - 1) % 9]);
+  p.fillRect(o.rect(), OdcienStrefy(a));
   Faza(p, o.rect(), true, 1);
   return o;
 }
