@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
   };
 
   tarsel::UstawPomiarStartu(glowna);
-  glowna.show();
+  glowna.Pokaz();
   powitanie.reset();
   return QApplication::exec();
 }

@@ -50,12 +50,18 @@ void TGlowna::NaSrodekEkranu() {
 // The state step runs with the surface free: a box it opens runs its own
 // event loop, in which this timer keeps drawing the board behind the box.
 // The window is repainted only when the frame changed.
-void TGlowna::Klatka() {
+void TGlowna::Klatka() { Klatka(isVisible() && !isMinimized()); }
+
+void TGlowna::Klatka(bool widoczna) {
   const QTime t = QTime::currentTime();
-  const bool widoczna = isVisible() && !isMinimized();
   // Left from the start until the first frame is on the screen.
   if (namalowana_ && widoczna) gra_.SprawdzOdlozoneZapisy();
   if (skladanie_.Klatka(gra_, okno_, widoczna, GodzinaDnia{t.hour(), t.minute(), t.second()})) update();
+}
+
+void TGlowna::Pokaz() {
+  Klatka(true);
+  show();
 }
 
 // Scaled to fit in full screen only: a window shows the surface pixel for

@@ -48,6 +48,9 @@ class TGlowna : public QWidget, public Polecenia {
 
   // One frame now (the timer's tick).
   void Klatka();
+  // Shows the window with its first frame composed: the first picture it
+  // shows is the whole screen.
+  void Pokaz();
   // A point of the widget in surface pixels.
   QPoint NaPowierzchnie(QPoint p) const;
   // Centres the window on the screen (done when it is made).
@@ -86,6 +89,7 @@ class TGlowna : public QWidget, public Polecenia {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  void Klatka(bool widoczna);
   void UstawKursor();
   QRect ObszarPowierzchni() const;
 

@@ -59,7 +59,7 @@ class Okno : public ::testing::Test {
     g.ZapiszPlikGraczy();
     glowna->UruchomGre();
     if (przedPokazaniem) przedPokazaniem(*glowna);
-    glowna->show();
+    glowna->Pokaz();
   }
 
   Gra& gra() { return glowna->gra(); }
@@ -133,6 +133,30 @@ TEST_F(Okno, OknoWymuszonegoRozmiaruNieRozciagaPowierzchni) {
   EXPECT_EQ(obraz.pixel(87, 450), qRgb(0, 0, 0));
   EXPECT_EQ(obraz.pixel(600, 65), qRgb(0, 0, 0));
   EXPECT_EQ(glowna->NaPowierzchnie(QPoint(88 + 300, 66 + 200)), QPoint(300, 200));
+}
+
+// The window shows its first frame composed: the first time it is painted
+// it shows the whole selection screen, never the black surface before it.
+TEST_F(Okno, PierwszeMalowanieToCalyEkranWyboru) {
+  glowna.reset();
+  struct Malowania : QObject {
+    TGlowna* okno = nullptr;
+    std::vector<int> zlozonych;  // at each paint
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) zlozonych.push_back(okno->Skladanie().IleZlozonych());
+      return false;
+    }
+  } malowania;
+  NoweOkno([&](TGlowna& g) {
+    malowania.okno = &g;
+    g.installEventFilter(&malowania);
+  });
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(glowna.get()));
+  glowna->repaint();
+  ASSERT_FALSE(malowania.zlozonych.empty());
+  EXPECT_EQ(malowania.zlozonych.front(), 1);
+  EXPECT_EQ(stan().EkranWyboru, 1);
+  glowna->removeEventFilter(&malowania);
 }
 
 // Full screen shows the surface scaled to fit with its aspect kept; pointer
