@@ -39,6 +39,7 @@
 #include "ui/czcionki_programu.h"
 #include "ui/glowna.h"
 #include "ui/lista_obrazow.h"
+#include "ui/tlumaczenia_qt.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
 
   const fs::path program = QCoreApplication::applicationDirPath().toStdString();
   tarsel::WczytajCzcionkiProgramu(program / "Czcionki");
+  tarsel::WczytajTlumaczeniaQt(program);
   const fs::path lokalne = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
   const tarsel::Foldery foldery = tarsel::UstalFoldery(program, lokalne);
   tarsel::BlokadaFolderu blokada(foldery.Danych);
@@ -159,7 +161,7 @@ int main(int argc, char** argv) {
   };
 
   tarsel::UstawPomiarStartu(glowna);
-  glowna.show();
+  glowna.Pokaz();
   powitanie.reset();
   return QApplication::exec();
 }

@@ -29,7 +29,7 @@ file(COPY "${robocze}/obrazy/Resource" DESTINATION "${nosnik}")
 # su.cab: the game's folder as an installation has it, without the program.
 set(czesci tarsel-sudoku.png)
 file(COPY "${robocze}/obrazy/tarsel-sudoku.png" DESTINATION "${robocze}/gra")
-foreach(folder Plansza Dane Pomoc Czcionki)
+foreach(folder Plansza Dane Pomoc Czcionki Tlumaczenia)
   if(NOT EXISTS "${GRA}/${folder}")
     message(FATAL_ERROR "the game folder has no ${folder}")
   endif()

@@ -91,7 +91,8 @@ void RamkaZaznaczenia(const Gra& gra, const StanOkna& okno, Plotno& p) {
   p.Prostokat(k.X + 1, k.Y + 1, k.X + k.Rozmiar - 1, k.Y + k.Rozmiar - 1, {75, 75, 75});
   // A light band inside the dark lines, so that the frame stands out on
   // dark and light cells alike.
-  for (int d = 2; d <= 3; ++d) p.Prostokat(k.X + d, k.Y + d, k.X + k.Rozmiar - d, k.Y + k.Rozmiar - d, KolorPasmaRamki);
+  for (int d = 2; d < GruboscRamki; ++d)
+    p.Prostokat(k.X + d, k.Y + d, k.X + k.Rozmiar - d, k.Y + k.Rozmiar - d, KolorPasmaRamki);
 }
 
 // Where the difficulty name and the board number are centred, per kind.
@@ -138,16 +139,17 @@ void RysujEkranPlanszy(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
   Pola(gra, p);
   PrzesunZaslone(s.Rodzaj, s.Pauza, okno.PozycjaZaslony);
   RysujZaslone(p, s.Rodzaj, okno.PozycjaZaslony);
-  if (okno.PanelCyfrWidoczny) {
-    UstawPanelCyfr(gra, okno);
-    RysujPanelCyfr(gra, okno, p);
-  }
   RysujPasekMenu(s, okno, p);
   const OdczytZegara zegar = OdczytajZegar(gra.Gracz().wyswietl_czas, gra.CzasRozgrywki(), gra.CzasLaczny(), teraz);
   RysujZegar(p, zegar);
   RamkaZaznaczenia(gra, okno, p);
   RysujGodzinyZegara(p, zegar);
   EtykietyPlanszy(gra, p);
+  // Last: opened next to a cell near the clock or the labels, it lies over them.
+  if (okno.PanelCyfrWidoczny) {
+    UstawPanelCyfr(gra, okno);
+    RysujPanelCyfr(gra, okno, p);
+  }
 }
 
 }  // namespace tarsel

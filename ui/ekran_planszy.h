@@ -1,16 +1,15 @@
-// The board screen: background, right-hand panel, cells, cover, digit
-// panel, menu, clock, the selection frame and the board's labels.
+// The board screen: background, right-hand panel, cells, cover, menu,
+// clock, the selection frame, the board's labels and, above them all, the
+// digit panel.
 #pragma once
 
 #include "game/gra.h"
 #include "ui/godzina_dnia.h"
 #include "ui/plotno.h"
+#include "ui/ramka_zaznaczenia.h"
 #include "ui/stan_okna.h"
 
 namespace tarsel {
-
-// The light band inside the selection frame's two dark lines.
-inline constexpr Kolor KolorPasmaRamki{255, 216, 80};
 
 // The screen's state step: the save and print flags of the game menu, then,
 // with the menu closed and the cover open, the arrow and value requests.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTime>
 #include <optional>
@@ -49,17 +50,25 @@ void TGlowna::NaSrodekEkranu() {
 // The state step runs with the surface free: a box it opens runs its own
 // event loop, in which this timer keeps drawing the board behind the box.
 // The window is repainted only when the frame changed.
-void TGlowna::Klatka() {
+void TGlowna::Klatka() { Klatka(isVisible() && !isMinimized()); }
+
+void TGlowna::Klatka(bool widoczna) {
   const QTime t = QTime::currentTime();
-  const bool widoczna = isVisible() && !isMinimized();
   // Left from the start until the first frame is on the screen.
   if (namalowana_ && widoczna) gra_.SprawdzOdlozoneZapisy();
   if (skladanie_.Klatka(gra_, okno_, widoczna, GodzinaDnia{t.hour(), t.minute(), t.second()})) update();
 }
 
+void TGlowna::Pokaz() {
+  Klatka(true);
+  show();
+}
+
+// Scaled to fit in full screen only: a window shows the surface pixel for
+// pixel, centred, whatever size it was forced to.
 QRect TGlowna::ObszarPowierzchni() const {
   QSize s(SzerokoscPowierzchni, WysokoscPowierzchni);
-  s.scale(size(), Qt::KeepAspectRatio);
+  if (okno_.PelnyEkran) s.scale(size(), Qt::KeepAspectRatio);
   return QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
 }
 
@@ -100,6 +109,17 @@ void TGlowna::closeEvent(QCloseEvent* e) {
   }
   timer_.stop();
   e->accept();
+}
+
+// A size from outside is given back once: a window manager that sets it again
+// keeps it (no endless exchange), and the surface is shown unscaled in the
+// middle of the window.
+void TGlowna::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const QSize rozmiar(SzerokoscPowierzchni, WysokoscPowierzchni);
+  if (okno_.PelnyEkran || size() == rozmiar || size() == odrzucony_) return;
+  odrzucony_ = size();
+  resize(rozmiar);
 }
 
 // --- Pointer and keys: the handlers change state, the next frame shows it;

@@ -1,8 +1,9 @@
 // TGlowna, the main window: a 1024 x 768 surface composed from the state,
 // on a 30 ms frame, whenever what it shows changed, and painted by this
-// widget. Handlers only change state; the next frame shows it. In full
-// screen the surface is scaled to fit, its aspect kept, and pointer
-// positions are mapped back to surface pixels.
+// widget. Handlers only change state; the next frame shows it. In a window
+// the client area is 1024 x 768 and the surface is painted unscaled; in
+// full screen it is scaled to fit, its aspect kept. Pointer positions are
+// mapped back to surface pixels.
 #pragma once
 
 #include <QImage>
@@ -47,6 +48,9 @@ class TGlowna : public QWidget, public Polecenia {
 
   // One frame now (the timer's tick).
   void Klatka();
+  // Shows the window with its first frame composed: the first picture it
+  // shows is the whole screen.
+  void Pokaz();
   // A point of the widget in surface pixels.
   QPoint NaPowierzchnie(QPoint p) const;
   // Centres the window on the screen (done when it is made).
@@ -76,12 +80,16 @@ class TGlowna : public QWidget, public Polecenia {
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // In a window, a size set from outside (a tiling window manager) is given
+  // back to 1024 x 768.
+  void resizeEvent(QResizeEvent* e) override;
   // The first showing opens a waiting news message marked for the start.
   void showEvent(QShowEvent* e) override;
   // Tab is a key of the game, not focus movement.
   bool focusNextPrevChild(bool next) override;
 
  private:
+  void Klatka(bool widoczna);
   void UstawKursor();
   QRect ObszarPowierzchni() const;
 
@@ -96,6 +104,7 @@ class TGlowna : public QWidget, public Polecenia {
   QTimer timer_;
   bool pokazane_ = false;
   bool namalowana_ = false;  // a composed frame has been painted
+  QSize odrzucony_;          // the last size set from outside and given back
 };
 
 }  // namespace tarsel

@@ -128,7 +128,8 @@ TEST_F(Nosnik, InstallsThroughTheSixScreensStartsFromItsMenuEntryAndUninstalls) 
   }
   const fs::path gra = dom / ".local/opt/Kalmeria/Tarsel SUDOKU";
   for (const char* plik : {"tarsel-sudoku", "tarsel-sudoku.png", "zr.dat", "Odinstaluj_PV_Tarsel_SUDOKU.sh",
-                           "Plansza/plansza1.xml", "Dane/source1.dxg", "Pomoc", "Czcionki/LiberationSans-Regular.ttf"})
+                           "Plansza/plansza1.xml", "Dane/source1.dxg", "Pomoc", "Czcionki/LiberationSans-Regular.ttf",
+                           "Tlumaczenia/qtbase_pl.qm"})
     EXPECT_TRUE(fs::exists(gra / plik)) << plik;
 
   // The game from its menu entry, with one player and the online checks

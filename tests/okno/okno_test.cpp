@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -58,7 +59,7 @@ class Okno : public ::testing::Test {
     g.ZapiszPlikGraczy();
     glowna->UruchomGre();
     if (przedPokazaniem) przedPokazaniem(*glowna);
-    glowna->show();
+    glowna->Pokaz();
   }
 
   Gra& gra() { return glowna->gra(); }
@@ -102,6 +103,60 @@ TEST_F(Okno, PowierzchniaMaStalyRozmiar) {
   EXPECT_EQ(glowna->size(), QSize(1024, 768));
   glowna->Klatka();
   EXPECT_EQ(glowna->Powierzchnia().size(), QSize(1024, 768));
+}
+
+// In a window the client area is held at 1024 x 768: fixed size hints, and
+// a size forced from outside (a tiling window manager) is given back. One
+// that insists keeps its size, and the surface is painted pixel for pixel in
+// the middle, not stretched.
+TEST_F(Okno, OknoWymuszonegoRozmiaruNieRozciagaPowierzchni) {
+  EXPECT_EQ(glowna->minimumSize(), QSize(1024, 768));
+  EXPECT_EQ(glowna->maximumSize(), QSize(1024, 768));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(glowna.get()));
+  QWindow* okno = glowna->windowHandle();
+  ASSERT_NE(okno, nullptr);
+  EXPECT_EQ(okno->minimumSize(), QSize(1024, 768));
+  EXPECT_EQ(okno->maximumSize(), QSize(1024, 768));
+
+  okno->resize(1200, 900);  // as a window manager sets it
+  QCoreApplication::processEvents();
+  EXPECT_EQ(glowna->size(), QSize(1024, 768));
+  EXPECT_EQ(okno->size(), QSize(1024, 768));
+
+  okno->resize(1200, 900);  // and again
+  QCoreApplication::processEvents();
+  ASSERT_EQ(glowna->size(), QSize(1200, 900));
+  glowna->Klatka();
+  const QImage obraz = glowna->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(obraz.size(), QSize(1200, 900));
+  EXPECT_EQ(obraz.copy(88, 66, 1024, 768), glowna->Powierzchnia().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(obraz.pixel(87, 450), qRgb(0, 0, 0));
+  EXPECT_EQ(obraz.pixel(600, 65), qRgb(0, 0, 0));
+  EXPECT_EQ(glowna->NaPowierzchnie(QPoint(88 + 300, 66 + 200)), QPoint(300, 200));
+}
+
+// The window shows its first frame composed: the first time it is painted
+// it shows the whole selection screen, never the black surface before it.
+TEST_F(Okno, PierwszeMalowanieToCalyEkranWyboru) {
+  glowna.reset();
+  struct Malowania : QObject {
+    TGlowna* okno = nullptr;
+    std::vector<int> zlozonych;  // at each paint
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) zlozonych.push_back(okno->Skladanie().IleZlozonych());
+      return false;
+    }
+  } malowania;
+  NoweOkno([&](TGlowna& g) {
+    malowania.okno = &g;
+    g.installEventFilter(&malowania);
+  });
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(glowna.get()));
+  glowna->repaint();
+  ASSERT_FALSE(malowania.zlozonych.empty());
+  EXPECT_EQ(malowania.zlozonych.front(), 1);
+  EXPECT_EQ(stan().EkranWyboru, 1);
+  glowna->removeEventFilter(&malowania);
 }
 
 // Full screen shows the surface scaled to fit with its aspect kept; pointer

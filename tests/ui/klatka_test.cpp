@@ -18,7 +18,9 @@
 #include "game/teksty.h"
 #include "gra_testowa.h"
 #include "ui/ekran_wyboru.h"
+#include "ui/indeksy.h"
 #include "ui/napisy.h"
+#include "ui/panel_cyfr.h"
 #include "ui/plotno_nagrywajace.h"
 #include "ui/zaslona.h"
 #include "ui/zegar_ekranu.h"
@@ -527,6 +529,45 @@ TEST_F(Klatki, TloIEtykietyPlanszyWedlugRodzaju) {
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r.front(), c.tlo) << "kind " << c.rodzaj;
     EXPECT_EQ(Teksty(r), Rysunki(c.etykiety)) << "kind " << c.rodzaj;
+  }
+}
+
+// The digit panel opened beside a cell near the clock lies over the clock
+// and the labels: nothing on the board is drawn after it.
+TEST_F(Klatki, PanelCyfrNadZegaremIEtykietami) {
+  struct Przypadek {
+    int rodzaj;
+    Pole pole;
+    bool kandydaci;  // the value part alone
+  };
+  const Przypadek przypadki[] = {
+      {1, {8, 8}, false}, {1, {8, 8}, true}, {9, {20, 20}, false}, {9, {20, 20}, true}};
+  const auto zPanelu = [](const NaPlotnie& n) {
+    return n.co == NaPlotnie::Co::Obraz && n.lista == Lista::Drewno_dodatki && n.i >= dodatki::PanelCyfr &&
+           n.i < dodatki::PanelCyfr + 33;
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.rodzaj << (c.kandydaci ? ", candidates" : ", notes"));
+    Wybierz(c.rodzaj, 0);
+    ASSERT_TRUE(gra->OtworzNowaGre(0));
+    okno = StanOkna{};
+    gracz_().pokaz_podpowiedzi = c.kandydaci;
+    gracz_().wyswietl_czas = 0;
+    stan().CzasSesji = 3725;  // 1:02:05, every part of the clock shown
+    ASSERT_EQ(model().Stale[c.pole.x][c.pole.y], 0);
+    OtworzPanelCyfr(*gra, okno, c.pole);
+    const Rysunki r = Klatka();
+    const auto pierwszy = std::find_if(r.begin(), r.end(), zPanelu);
+    ASSERT_NE(pierwszy, r.end());
+    EXPECT_TRUE(std::all_of(pierwszy, r.end(), zPanelu));
+    // The clock's mode sign lies inside the panel's area, drawn before it, as
+    // are the hours and the board's labels.
+    const Rysunki pod(r.begin(), pierwszy);
+    const int dol = okno.PanelCyfrY + (c.kandydaci ? 110 : 217);
+    EXPECT_TRUE(Zawiera(pod, ObrazNa(Lista::Drewno_dodatki, 25, 830, 662)));
+    EXPECT_TRUE(okno.PanelCyfrX <= 830 && 830 <= okno.PanelCyfrX + 218 && okno.PanelCyfrY <= 662 && 662 <= dol)
+        << "panel at " << okno.PanelCyfrX << ", " << okno.PanelCyfrY;
+    EXPECT_EQ(Teksty(pod).size(), 3u);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "board/rodzaje.h"
+#include "filtry.h"
 #include "plansze.h"
 #include "styl.h"
 #include "symbole.h"
@@ -103,12 +104,11 @@ QImage TloWyboru() {
   // (started, solved, given up, saved).
   Sukno(p, QRect(404, 316, 118, 114));
   Napis(p, QRect(404, 322, 118, 20), Q("Pomiń plansze:"), 12, Krem);
-  const char* filtry[] = {"rozpoczęte", "rozwiązane", "poddane", "zapisane"};
   for (int f = 0; f < 4; ++f) {
     const QRect kratka(416, 350 + 20 * f, 16, 16);
     p.fillRect(kratka, QColor(235, 225, 190));
     Faza(p, kratka, false, 1);
-    Napis(p, QRect(436, 347 + 20 * f, 78, 17), Q(filtry[f]), 11, Krem, Qt::AlignVCenter | Qt::AlignLeft);
+    Napis(p, QRect(436, 347 + 20 * f, 78, 17), Q(NazwyFiltrow[f]), 11, Krem, Qt::AlignVCenter | Qt::AlignLeft);
   }
   // Board list with its scroll bar.
   Napis(p, QRect(545, 98, 110, 20), "Plansze", 14, Krem);

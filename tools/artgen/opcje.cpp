@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dialogs/pary_opcji.h"
+#include "filtry.h"
 #include "styl.h"
 
 namespace tarsel::art {
@@ -24,10 +25,10 @@ const char* Opis(std::string_view para) {
       {"prz_zegar", "aktualna godzina"},
       {"prz_kontynuuj", "kontynuuje zapisaną grę"},
       {"prz_nowa", "zaczyna nową grę"},
-      {"prz_rozpoczete", "rozpoczęte"},
-      {"prz_ukonczone", "ukończone"},
-      {"prz_poddane", "poddane"},
-      {"prz_zapisane", "zapisane"},
+      {"prz_rozpoczete", NazwyFiltrow[0]},
+      {"prz_ukonczone", NazwyFiltrow[1]},
+      {"prz_poddane", NazwyFiltrow[2]},
+      {"prz_zapisane", NazwyFiltrow[3]},
       {"prz_aktu1", "tak"},
       {"prz_aktu0", "nie"},
   };

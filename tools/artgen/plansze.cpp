@@ -13,6 +13,9 @@ namespace tarsel::art {
 
 namespace {
 
+// The light wood of the cells, in one plain colour.
+const QColor JasneDrewno(236, 200, 150);
+
 Model Ksztalt(int rodzaj) {
   Model m;
   UstawKsztalt(m, rodzaj);
@@ -140,12 +143,15 @@ QImage Miniatura(int rodzaj, QSize rozmiar) {
   const int boki = UkladRodzaju(rodzaj) == 0 ? 9 : UkladRodzaju(rodzaj) == 1 ? 15 : 21;
   const int bok = std::min(rozmiar.width(), rozmiar.height()) / boki;
   const QPoint start((rozmiar.width() - bok * boki) / 2, (rozmiar.height() - bok * boki) / 2);
+  // Each cell in the plain colour of its zone, as the board tints it: the
+  // boxes, the extra regions and DG's nine groups show alike.
   for (int c = 0; c < boki; ++c)
     for (int r = 0; r < boki; ++r)
       if (m.Zywe(c, r)) {
         const QRect k(start + QPoint(c * bok, r * bok), QSize(bok, bok));
         p.fillRect(k, Linia);
-        p.fillRect(k.adjusted(1, 1, -1, -1), m.StrefaDod[c][r] ? QColor(150, 200, 120) : m.StrefaKolor[c][r] % 2 ? QColor(236, 200, 150) : QColor(200, 150, 96));
+        p.fillRect(k.adjusted(1, 1, -1, -1), JasneDrewno);
+        p.fillRect(k.adjusted(1, 1, -1, -1), OdcienStrefy(m.StrefaKolor[c][r]));
       }
   return o;
 }

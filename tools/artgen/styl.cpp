@@ -19,13 +19,18 @@ float Hash(int x, int y, int ziarno) {
   return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
 }
 
-// Smooth value noise on a lattice of unit cells.
-float Szum(float x, float y, int ziarno) {
-  const int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
-  const float fx = x - xi, fy = y - yi;
+constexpr int SzerokoscDrewna = 1024, WysokoscDrewna = 768;
+
+// Smooth value noise over the texture, nx by ny lattice cells across it; the
+// lattice wraps, so that the noise tiles.
+float Szum(int x, int y, int nx, int ny, int ziarno) {
+  const float u = static_cast<float>(x) * nx / SzerokoscDrewna, v = static_cast<float>(y) * ny / WysokoscDrewna;
+  const int xi = static_cast<int>(std::floor(u)), yi = static_cast<int>(std::floor(v));
+  const float fx = u - xi, fy = v - yi;
   const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-  const float a = Hash(xi, yi, ziarno), b = Hash(xi + 1, yi, ziarno);
-  const float c = Hash(xi, yi + 1, ziarno), d = Hash(xi + 1, yi + 1, ziarno);
+  const auto h = [&](int i, int j) { return Hash((i % nx + nx) % nx, (j % ny + ny) % ny, ziarno); };
+  const float a = h(xi, yi), b = h(xi + 1, yi);
+  const float c = h(xi, yi + 1), d = h(xi + 1, yi + 1);
   return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
 }
 
@@ -40,15 +45,17 @@ QImage Utworz(Ton ton) {
       {QColor(112, 62, 28), QColor(66, 32, 12), 37},
   }};
   const Barwy& b = barwy[static_cast<int>(ton)];
-  QImage o(1024, 768, QImage::Format_RGB32);
+  QImage o(SzerokoscDrewna, WysokoscDrewna, QImage::Format_RGB32);
   for (int y = 0; y < o.height(); ++y) {
     auto* linia = reinterpret_cast<QRgb*>(o.scanLine(y));
     for (int x = 0; x < o.width(); ++x) {
-      // Long fibres along x, bent by low-frequency noise into growth rings.
-      const float zgiecie = Szum(x * 0.004f, y * 0.02f, b.ziarno) * 6.0f + Szum(x * 0.015f, y * 0.06f, b.ziarno + 1);
-      const float pierscien = 0.5f + 0.5f * std::sin((y * 0.09f + zgiecie * 3.2f) * 3.14159f);
-      const float wlokno = Szum(x * 0.25f, y * 1.4f, b.ziarno + 2);
-      float t = 0.55f * pierscien * pierscien + 0.3f * wlokno + 0.15f * Szum(x * 0.05f, y * 0.3f, b.ziarno + 3);
+      // Long fibres along x, bent by low-frequency noise into growth rings;
+      // whole periods across the texture, so that its pieces join seamlessly.
+      const float zgiecie = Szum(x, y, 4, 15, b.ziarno) * 6.0f + Szum(x, y, 15, 46, b.ziarno + 1);
+      const float pierscien =
+          0.5f + 0.5f * std::sin((static_cast<float>(y) * 70 / WysokoscDrewna + zgiecie * 3.2f) * 3.14159265f);
+      const float wlokno = Szum(x, y, 256, 1075, b.ziarno + 2);
+      float t = 0.55f * pierscien * pierscien + 0.3f * wlokno + 0.15f * Szum(x, y, 51, 230, b.ziarno + 3);
       t = std::clamp(t, 0.0f, 1.0f);
       const auto mieszaj = [t](int j, int c) { return static_cast<int>(j + (c - j) * t); };
       linia[x] = qRgb(mieszaj(b.jasna.red(), b.ciemna.red()), mieszaj(b.jasna.green(), b.ciemna.green()),

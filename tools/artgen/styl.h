@@ -20,7 +20,8 @@ inline QString Q(const char* t) { return QString::fromUtf8(t); }
 
 enum class Ton { Jasne, Srednie, Ciemne };
 
-// A 1024 x 768 wood texture of the tone; the same every call.
+// A 1024 x 768 wood texture of the tone, seamless where its edges meet (it
+// repeats); the same every call.
 const QImage& Drewno(Ton ton);
 // Fills r with wood of the tone, taken from the texture at r's place
 // shifted by przesuniecie, so that neighbouring pieces differ.

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 
 #include "styl.h"
+#include "ui/ramka_zaznaczenia.h"
 
 namespace tarsel::art {
 
@@ -65,17 +66,77 @@ QPainterPath Ksztalt(int v, QRectF r) {
 
 QString Tekst(int zestaw, int v) { return zestaw == 1 ? QString(QChar('A' + v - 1)) : QString::number(v); }
 
+// The part of a cell of side s that the selection frame leaves free.
+QRect Wnetrze(int s) { return QRect(0, 0, s, s).adjusted(GruboscRamki, GruboscRamki, -GruboscRamki, -GruboscRamki); }
+
+// The square of note v (1..9): the inside in three rows of three, apart by
+// a pixel or, in larger cells, by a fifteenth of the inside.
+QRect MiejsceNotatki(int s, int v) {
+  const QRect w = Wnetrze(s);
+  const int odstep = std::max(1, w.width() / 15);
+  const int n = (w.width() - 2 * odstep) / 3;
+  const int zapas = (w.width() - 3 * n - 2 * odstep) / 2;
+  const QPoint poczatek = w.topLeft() + QPoint(zapas, zapas);
+  return QRect(poczatek + QPoint((v - 1) % 3, (v - 1) / 3) * (n + odstep), QSize(n, n));
+}
+
+// The pixels an image inks.
+QRect Tusz(const QImage& o) {
+  QRect r;
+  for (int y = 0; y < o.height(); ++y)
+    for (int x = 0; x < o.width(); ++x)
+      if (qAlpha(o.pixel(x, y)) > 0) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+// Text t in the font, cut to the pixels it inks.
+QImage Glif(const QString& t, const QFont& f, QColor kolor) {
+  const int bok = 2 * f.pixelSize() + 4;
+  QImage o = Przezroczysty(QSize(bok, bok));
+  {
+    QPainter p(&o);
+    p.setFont(f);
+    p.setPen(kolor);
+    p.drawText(o.rect(), Qt::AlignCenter, t);
+  }
+  return o.copy(Tusz(o));
+}
+
+// The largest font in which each of the set's nine glyphs fits a square of
+// side n. Small ones are drawn whole pixels, fully hinted: their strokes
+// stay solid rather than grey.
+QFont CzcionkaNotatek(int zestaw, int n) {
+  for (int piksele = 2 * n; piksele > 4; --piksele) {
+    QFont f = Czcionka(piksele, true);
+    if (n < 12) {
+      f.setStyleStrategy(QFont::NoAntialias);
+      f.setHintingPreference(QFont::PreferFullHinting);
+    }
+    bool miesci = true;
+    for (int v = 1; v <= 9 && miesci; ++v) {
+      const QSize z = Glif(Tekst(zestaw, v), f, Qt::black).size();
+      miesci = z.width() <= n && z.height() <= n;
+    }
+    if (miesci) return f;
+  }
+  return Czcionka(4, true);
+}
+
 }  // namespace
 
-QImage TloPola(int a, int s) {
+QColor OdcienStrefy(int a) {
   static const std::array<QColor, 9> odcienie = {{
       {0, 0, 0, 0}, {110, 52, 8, 70}, {70, 170, 60, 70}, {40, 120, 30, 95}, {70, 120, 220, 70},
       {40, 80, 180, 95}, {220, 80, 120, 70}, {140, 90, 220, 75}, {170, 170, 30, 80},
   }};
+  return odcienie[static_cast<std::size_t>((a - 1) % 9)];
+}
+
+QImage TloPola(int a, int s) {
   QImage o(s, s, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&o);
   Wypelnij(p, o.rect(), Ton::Jasne, QPoint(a * 97 + s * 5, a * 61));
-  p.fillRect(o.rect(), odcienie[(a - 1) % 9]);
+  p.fillRect(o.rect(), OdcienStrefy(a));
   Faza(p, o.rect(), true, 1);
   return o;
 }
@@ -113,26 +174,24 @@ QImage Symbol(int zestaw, Wariant w, int v, int s) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF cale(0, 0, s, s);
   if (w == Wariant::Notatka) {
-    // Each value in its third of the cell, as large as the third allows.
-    const double k = s / 3.0;
-    const QRectF r((v - 1) % 3 * k, (v - 1) / 3 * k, k, k);
+    // Each value in its square, its ink as large as the square allows.
+    const QRect r = MiejsceNotatki(s, v);
     if (zestaw == 2) {
-      RysujZnak(p, 2, v, r.adjusted(k * 0.1, k * 0.1, -k * 0.1, -k * 0.1), KolorNotatki);
+      RysujZnak(p, 2, v, QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), KolorNotatki);  // the outline's half width
     } else {
-      // A digit or capital stands about 0.7 of the font's pixel size: this one
-      // fills most of the third.
-      p.setFont(Czcionka(static_cast<int>(std::lround(k * 1.35)), true));
-      p.setPen(KolorNotatki);
-      p.drawText(r, Qt::AlignCenter, Tekst(zestaw, v));
+      const QImage z = Glif(Tekst(zestaw, v), CzcionkaNotatek(zestaw, r.width()), KolorNotatki);
+      p.drawImage(r.x() + (r.width() - z.width()) / 2, r.y() + (r.height() - z.height()) / 2, z);
     }
     return o;
   }
   const bool stala = w == Wariant::Stala || w == Wariant::StalaKonflikt;
   const bool konflikt = w == Wariant::GraczaKonflikt || w == Wariant::StalaKonflikt;
   if (konflikt) {
-    p.setPen(QPen(QColor(205, 20, 10), std::max(2.0, s / 16.0)));
+    const double pioro = std::max(2.0, s / 16.0);
+    const double m = std::max(s * 0.08, GruboscRamki + pioro / 2);  // clear of the selection frame
+    p.setPen(QPen(QColor(205, 20, 10), pioro));
     p.setBrush(QColor(240, 50, 30, 80));
-    p.drawEllipse(cale.adjusted(s * 0.08, s * 0.08, -s * 0.08, -s * 0.08));
+    p.drawEllipse(cale.adjusted(m, m, -m, -m));
   }
   if (zestaw == 2) {
     // A given sits on a dark engraved plate; the player's shape stands alone.

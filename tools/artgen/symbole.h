@@ -9,8 +9,10 @@
 
 namespace tarsel::art {
 
-// Background of a cell of side s in colour zone a (1..9).
+// Background of a cell of side s in colour zone a (1..9): light wood under
+// the zone's tint.
 QImage TloPola(int a, int s);
+QColor OdcienStrefy(int a);
 // The no-candidate overlay of a cell of side s.
 QImage BrakKandydatow(int s);
 // Value v (1..9) of symbol set zestaw (0 digits, 1 letters, 2 colours) in
