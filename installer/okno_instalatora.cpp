@@ -217,9 +217,6 @@ void TfrmInstalator::WczytajTeksty() {
   lblEkran1_2_->setText(j.Tekst("lblEkran1_2"));
   cbEkran2_Lic_->setText(j.Tekst("cbEkran2_Lic"));
   btnPokazUmowe_->setText(j.Tekst("btnPokazUmowe"));
-  const MiejsceNaDysku m = PoliczMiejsce(u_.folder, FolderGry());
-  lblEkran3_1_->setText(j.Tekst("lblEkran3_1") + QStringLiteral(":  %1 MB").arg(m.potrzebne));
-  lblEkran3_2_->setText(j.Tekst("lblEkran3_2") + QStringLiteral(":  %1 MB").arg(m.wolne));
   lblEkran3_3_->setText(j.Tekst("lblEkran3_3"));
   lblEkran3_4_->setText(j.Tekst("lblEkran3_4"));
   cbEkran3_1_->setText(j.Tekst("cbEkran3_1"));
@@ -237,8 +234,12 @@ void TfrmInstalator::WczytajTeksty() {
   PokazFolder();
 }
 
+// The folder and the space figures, which follow it.
 void TfrmInstalator::PokazFolder() {
   lblFolder_->setText(SkrocSciezke(SciezkaDocelowa_, SzerokoscFolderu, lblFolder_->fontMetrics()));
+  const MiejsceNaDysku m = PoliczMiejsce(u_.folder, FolderGry());
+  lblEkran3_1_->setText(jezyk_.Tekst("lblEkran3_1") + QStringLiteral(":  %1 MB").arg(PotrzebneMB(m)));
+  lblEkran3_2_->setText(jezyk_.Tekst("lblEkran3_2") + QStringLiteral(":  %1 MB").arg(WolneMB(m)));
 }
 
 void TfrmInstalator::PokazEkran(int n) {
@@ -312,7 +313,7 @@ void TfrmInstalator::Dalej() {
       break;
     case 3: {
       const MiejsceNaDysku m = PoliczMiejsce(u_.folder, FolderGry());
-      if (m.wolne < m.potrzebne) {
+      if (!MiejscaWystarczy(m)) {
         okna_.Informacja(2, jezyk_.Tekst("Komunikat5"));
         return;
       }

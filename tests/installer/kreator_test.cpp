@@ -17,6 +17,8 @@
 #include "zip_testowy.h"
 
 namespace fs = std::filesystem;
+#include "miejsce_na_dysku.h"
+
 using namespace instalator;
 
 namespace {
@@ -119,7 +121,7 @@ TEST_F(Kreator, TheLicenceMustBeAcceptedToGoOn) {
 
 TEST_F(Kreator, TheWholeWayInstallsAndTheFinishStartsTheGameWithItsFolder) {
   DoOpcji();
-  EXPECT_EQ(Kontrolka<QLabel>("lblEkran3_1")->text(), "Potrzebne miejsce na dysku:  0 MB");
+  EXPECT_EQ(Kontrolka<QLabel>("lblEkran3_1")->text(), "Potrzebne miejsce na dysku:  1 MB");
   EXPECT_TRUE(Kontrolka<QLabel>("lblEkran3_2")->text().startsWith("Wolne miejsce na dysku:  "));
   Klik("btnDalej");
   ASSERT_EQ(k->KtoryEkran(), 5);
@@ -182,8 +184,42 @@ TEST_F(Kreator, WithoutEnoughFreeSpaceTheOptionsScreenStays) {
   ASSERT_EQ(okna.pokazane.size(), 1u);
   EXPECT_EQ(okna.pokazane[0].tekst, "Na wskazanym dysku brakuje wolnego miejsca.\nZwolnij miejsce lub wybierz inny folder docelowy.");
   EXPECT_EQ(okna.pokazane[0].ikona, 2);
+  // Every file in whole 4 KiB blocks (the program and three small files of
+  // the archive), the megabytes rounded up.
+  const std::uintmax_t program = (wolne + (std::uintmax_t{10} << 30) + 4095) / 4096 * 4096;
   EXPECT_EQ(Kontrolka<QLabel>("lblEkran3_1")->text(),
-            QString("Potrzebne miejsce na dysku:  %1 MB").arg((wolne + (std::uintmax_t{10} << 30)) / 1048576));
+            QString("Potrzebne miejsce na dysku:  %1 MB").arg((program + 3 * 4096 + 1048575) / 1048576));
+}
+
+// The free space shown is the chosen folder's file system's, at once.
+TEST_F(Kreator, TheFreeSpaceFollowsTheChosenFolder) {
+  if (!fs::is_directory("/dev/shm") || fs::space("/dev/shm").available / 1048576 == fs::space(d.korzen).available / 1048576)
+    GTEST_SKIP() << "no second file system here";
+  DoOpcji();
+  const auto WolneMB = [&] { return Kontrolka<QLabel>("lblEkran3_2")->text().section(' ', -2, -2).toLongLong(); };
+  EXPECT_NEAR(WolneMB(), fs::space(d.korzen).available / 1048576, 2);
+  okna.wybranyFolder = "/dev/shm/tarsel-test-nieistniejacy/Kalmeria";
+  Klik("btnFolderDocelowy");
+  EXPECT_NEAR(WolneMB(), fs::space("/dev/shm").available / 1048576, 2);
+}
+
+// The need is compared in bytes with a margin: 28 MB free does not take a
+// 28.8 MB installation, whatever the whole megabytes say.
+TEST(MiejsceNaDysku, TheNeedWithItsMarginAgainstTheFreeBytes) {
+  constexpr std::int64_t MB = 1048576;
+  const struct {
+    std::int64_t potrzebne, wolne;
+    bool wystarczy;
+  } przypadki[] = {
+      {28 * MB + 8 * MB / 10, 28 * MB, false},
+      {10 * MB, 10 * MB + ZapasMiejsca, true},
+      {10 * MB, 10 * MB + ZapasMiejsca - 1, false},
+      {0, ZapasMiejsca, true},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(MiejscaWystarczy({p.potrzebne, p.wolne}), p.wystarczy) << p.potrzebne << " of " << p.wolne;
+  EXPECT_EQ(PotrzebneMB({28 * MB + 1, 0}), 29);
+  EXPECT_EQ(WolneMB({0, 29 * MB - 1}), 28);
 }
 
 TEST_F(Kreator, ANotEmptyGameFolderIsAskedAboutAndItsFirstButtonStays) {
