@@ -312,6 +312,10 @@ void TfrmInstalator::Dalej() {
       }
       break;
     case 3: {
+      if (!MoznaZapisac(Q(FolderGry()))) {
+        okna_.Informacja(2, jezyk_.Tekst("Komunikat9"));
+        return;
+      }
       const MiejsceNaDysku m = PoliczMiejsce(u_.folder, FolderGry());
       if (!MiejscaWystarczy(m)) {
         okna_.Informacja(2, jezyk_.Tekst("Komunikat5"));

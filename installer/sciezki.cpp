@@ -1,6 +1,9 @@
 #include "sciezki.h"
 
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -23,6 +26,17 @@ QString SciezkaBezwzgledna(const QString& tekst, const QString& dom) {
   if (s.startsWith(QLatin1String("~/"))) return QDir::cleanPath(dom + s.mid(1));
   if (s.startsWith('~')) return {};
   return QDir::cleanPath(dom + '/' + s);
+}
+
+bool MoznaZapisac(const QString& folder) {
+  QString s = QDir::cleanPath(folder);
+  while (!QFileInfo::exists(s)) {
+    const QString wyzej = QFileInfo(s).path();
+    if (wyzej == s) return false;
+    s = wyzej;
+  }
+  const QFileInfo f(s);
+  return f.isDir() && access(QFile::encodeName(s).constData(), W_OK | X_OK) == 0;
 }
 
 QString DoloczNazwe(const QString& folder, const QString& nazwa) { return Scal(folder + '/' + nazwa); }

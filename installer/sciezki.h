@@ -15,6 +15,9 @@ inline std::filesystem::path P(const QString& s) { return std::filesystem::path(
 // relative path is taken from dom too. Empty when it cannot be made so
 // (nothing typed, another user's "~name").
 QString SciezkaBezwzgledna(const QString& tekst, const QString& dom);
+// Whether folder can be made and written in: it is a folder, or the nearest
+// path above it that exists is one, and the user may write there.
+bool MoznaZapisac(const QString& folder);
 // folder + "/" + nazwa, every doubled separator collapsed ("/" + "Gry" is "/Gry").
 QString DoloczNazwe(const QString& folder, const QString& nazwa);
 // The nearest existing folder above folder: its last component removed,

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include "jedna_kopia.h"
 #include "okno_instalatora.h"
 #include "polozenie_okna.h"
+#include "sciezki.h"
 #include "zip_testowy.h"
 
 namespace fs = std::filesystem;
@@ -189,6 +191,40 @@ TEST_F(Kreator, WithoutEnoughFreeSpaceTheOptionsScreenStays) {
   const std::uintmax_t program = (wolne + (std::uintmax_t{10} << 30) + 4095) / 4096 * 4096;
   EXPECT_EQ(Kontrolka<QLabel>("lblEkran3_1")->text(),
             QString("Potrzebne miejsce na dysku:  %1 MB").arg((program + 3 * 4096 + 1048575) / 1048576));
+}
+
+// A folder that cannot be made is said on "Dalej" of the options screen,
+// not at the end of the installation.
+TEST_F(Kreator, AnUnwritableTargetIsSaidOnTheOptionsScreen) {
+  std::ofstream(d.korzen / "plik") << "a file where a folder should be";
+  DoOpcji();
+  okna.wybranyFolder = QString::fromStdString((d.korzen / "plik/Kalmeria").string());
+  Klik("btnFolderDocelowy");
+  Klik("btnDalej");
+  EXPECT_EQ(k->KtoryEkran(), 3);
+  ASSERT_EQ(okna.pokazane.size(), 1u);
+  EXPECT_EQ(okna.pokazane[0].tekst,
+            "Wskazanego folderu nie można utworzyć albo nie można w nim zapisywać.\nWybierz inny folder docelowy.");
+  okna.wybranyFolder = QString::fromStdString((d.korzen / "Gry/Kalmeria").string());
+  Klik("btnFolderDocelowy");
+  Klik("btnDalej");
+  EXPECT_EQ(k->KtoryEkran(), 5);  // the summary
+}
+
+TEST(Sciezki, AFolderCanBeWrittenWhenTheNearestExistingPathIsAWritableFolder) {
+  QTemporaryDir tmp;
+  const fs::path k = tmp.path().toStdString();
+  std::ofstream(k / "plik") << "x";
+  EXPECT_TRUE(MoznaZapisac(tmp.path()));
+  EXPECT_TRUE(MoznaZapisac(tmp.path() + "/nowy/a/b"));
+  EXPECT_FALSE(MoznaZapisac(tmp.path() + "/plik"));
+  EXPECT_FALSE(MoznaZapisac(tmp.path() + "/plik/a"));
+  if (geteuid() != 0) {  // the superuser writes everywhere
+    fs::create_directories(k / "zamkniety");
+    fs::permissions(k / "zamkniety", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(MoznaZapisac(tmp.path() + "/zamkniety/a"));
+    fs::permissions(k / "zamkniety", fs::perms::owner_all);
+  }
 }
 
 // The free space shown is the chosen folder's file system's, at once.
