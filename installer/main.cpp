@@ -2,6 +2,7 @@
 // pictures and texts from beside it, the wizard.
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QScreen>
 
 #include "foldery_pulpitu.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(instalator::TytulAplikacji);
   const QString folder = QCoreApplication::applicationDirPath();
-  instalator::JednaKopia kopia(folder, QDir::tempPath());
+  instalator::JednaKopia kopia(folder, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
   if (!kopia.Zajmij()) return 0;
 
   const std::filesystem::path zrodlo = folder.toStdString();

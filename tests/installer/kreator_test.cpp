@@ -376,7 +376,20 @@ TEST(JednaKopia, ASecondCopyOfTheSameFolderIsRefused) {
   ASSERT_TRUE(pierwsza->Zajmij());
   EXPECT_FALSE(JednaKopia("/media/cd/instalator", blokady.path()).Zajmij());
   EXPECT_TRUE(JednaKopia("/media/cd/inny", blokady.path()).Zajmij());
-  EXPECT_TRUE(QDir(blokady.path()).exists("PV_Tarsel_SUDOKU_instaluj#media#cd#instalator.lock"));
+  EXPECT_TRUE(QDir(blokady.path()).exists(JednaKopia::NazwaBlokady("/media/cd/instalator")));
   pierwsza.reset();
   EXPECT_TRUE(JednaKopia("/media/cd/instalator", blokady.path()).Zajmij());
+}
+
+// A deep folder still makes a short name; a lock that cannot be made (the
+// folder of locks is missing or a file) lets the installer run.
+TEST(JednaKopia, ALongPathOrAnUnusableLockFolderDoesNotStopTheInstaller) {
+  const QString gleboki = "/media/" + QString(400, 'a') + "/instalator";
+  EXPECT_LT(JednaKopia::NazwaBlokady(gleboki).size(), 80);
+  EXPECT_NE(JednaKopia::NazwaBlokady(gleboki), JednaKopia::NazwaBlokady("/media/cd/instalator"));
+  QTemporaryDir blokady;
+  EXPECT_TRUE(JednaKopia(gleboki, blokady.path()).Zajmij());
+  std::ofstream(blokady.path().toStdString() + "/plik") << "x";
+  EXPECT_TRUE(JednaKopia("/media/cd/instalator", blokady.path() + "/plik").Zajmij());
+  EXPECT_TRUE(JednaKopia("/media/cd/instalator", blokady.path() + "/brak/folderu").Zajmij());
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTemporaryDir>
 #include <regex>
@@ -16,6 +17,7 @@
 #include "dane_startu.h"
 #include "data/foldery.h"
 #include "instalacja.h"
+#include "jedna_kopia.h"
 #include "okno_instalatora.h"
 #include "zip_testowy.h"
 
@@ -179,8 +181,8 @@ TEST_F(Nosnik, TheInstallerShowsItsFirstScreenAndASecondCopyEndsSilently) {
   pierwsza.start(program, {});
   ASSERT_TRUE(pierwsza.waitForStarted());
   // The first copy holds its lock once it runs; the second then ends at once.
-  const QString blokada = QDir::tempPath() + "/PV_Tarsel_SUDOKU_instaluj" +
-                          QString::fromStdString(nosnik.string()).replace('/', '#') + ".lock";
+  const QString blokada = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' +
+                          JednaKopia::NazwaBlokady(QString::fromStdString(nosnik.string()));
   for (int i = 0; i < 600 && !QFile::exists(blokada); ++i) QThread::msleep(50);
   ASSERT_TRUE(QFile::exists(blokada));
   QProcess druga;
