@@ -18,7 +18,7 @@ inline constexpr char ArchiwumDodatkowe[] = "Rezurada.cab";
 inline constexpr char SkryptOdinstalowania[] = "Odinstaluj_PV_Tarsel_SUDOKU.sh";
 inline constexpr char PlikZapisu[] = "zr.dat";
 inline constexpr char IkonaGry[] = "tarsel-sudoku.png";
-inline constexpr char TekstFolderuMenu[] = "Zakładanie folderu w Menu Start";
+inline constexpr char TekstFolderuMenu[] = "Zakładanie folderu w menu aplikacji";
 
 struct ZadanieInstalacji {
   std::filesystem::path cel;       // T, the game folder

@@ -254,11 +254,14 @@ void TfrmInstalator::PokazEkran(int n) {
   btnDalej_->setVisible(true);
   btnDalej_->UstawObrazy(n == 7 ? u_.zasoby.zakoncz : u_.zasoby.dalej);
   btnDalej_->setText(n == 7 ? QStringLiteral("Zakończ") : QStringLiteral("Dalej"));
-  if (n == 5 && (SkrotNaPulpicie_ || SkrotWMenuStart_)) {
+  if (n == 5) {
     memoEkran5_1_->appendPlainText(QStringLiteral(" "));
-    memoEkran5_1_->appendPlainText(SkrotNaPulpicie_ && SkrotWMenuStart_ ? QStringLiteral("Ikona na pulpicie i w menu Start")
-                                   : SkrotWMenuStart_                   ? QStringLiteral("Ikona w menu Start")
-                                                                        : QStringLiteral("Ikona na pulpicie"));
+    memoEkran5_1_->appendPlainText(QStringLiteral("Folder gry: ") + Q(FolderGry()));
+    if (SkrotNaPulpicie_ || SkrotWMenuStart_)
+      memoEkran5_1_->appendPlainText(SkrotNaPulpicie_ && SkrotWMenuStart_
+                                         ? QStringLiteral("Ikona na pulpicie i w menu aplikacji")
+                                     : SkrotWMenuStart_ ? QStringLiteral("Ikona w menu aplikacji")
+                                                        : QStringLiteral("Ikona na pulpicie"));
   }
   update();
   if (n == 6) Instaluj();

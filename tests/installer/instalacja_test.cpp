@@ -90,7 +90,7 @@ TEST_F(Instalacja, PlacesTheGameTheMenuGroupTheShortcutsAndTheRecord) {
                                       "\r\ngrupa=" + grupa.string() + "\r\nodinstaluj=\r\nprezent=\r\nskasuj=" +
                                       t.string() + "\r\nklucz=TarselSUDOKU\r\n");
   // Both levels of the group announced, each once; the archive followed.
-  EXPECT_EQ(postep.Ile("Zakładanie folderu w Menu Start"), 2);
+  EXPECT_EQ(postep.Ile("Zakładanie folderu w menu aplikacji"), 2);
   EXPECT_EQ(postep.czynnosci.front(), std::make_pair(QString("K1"), QString::fromStdString(t.string())));
   EXPECT_EQ(postep.Ile("K3"), 1);
   EXPECT_EQ(postep.pasek.front(), 0);
@@ -120,7 +120,7 @@ TEST_F(Instalacja, InstallingTwiceReplacesTheFilesAndRewritesTheRecord) {
   EXPECT_EQ(Czytaj(t / "Plansza/plansza1.xml"), "<NOWA/>");
   EXPECT_NE(Czytaj(t / "zr.dat").find("pulpit=\r\n"), std::string::npos);
   EXPECT_EQ(postep.Ile("K1"), 0);
-  EXPECT_EQ(postep.Ile("Zakładanie folderu w Menu Start"), 0);
+  EXPECT_EQ(postep.Ile("Zakładanie folderu w menu aplikacji"), 0);
 }
 
 TEST_F(Instalacja, TheSecondArchiveIsUnpackedWhenPresentAndSkippedSilentlyWhenNot) {

@@ -127,7 +127,7 @@ TEST_F(Kreator, TheWholeWayInstallsAndTheFinishStartsTheGameWithItsFolder) {
   EXPECT_TRUE(Kontrolka<QLabel>("lblEkran3_2")->text().startsWith("Wolne miejsce na dysku:  "));
   Klik("btnDalej");
   ASSERT_EQ(k->KtoryEkran(), 5);
-  EXPECT_EQ(Podsumowanie(), (QStringList{"Gra Tarsel SUDOKU", " ", "Ikona na pulpicie i w menu Start"}));
+  EXPECT_EQ(Podsumowanie(), (QStringList{"Gra Tarsel SUDOKU", " ", "Folder gry: " + QString::fromStdString(T().string()), "Ikona na pulpicie i w menu aplikacji"}));
   Klik("btnDalej");
   ASSERT_EQ(k->KtoryEkran(), 7) << k->BladInstalacji().toStdString();
   EXPECT_FALSE(Widoczny("btnWstecz"));
@@ -150,7 +150,7 @@ TEST_F(Kreator, WithBothShortcutsOffTheSummaryIsOneLineAndNoShortcutIsMade) {
   Kontrolka<QCheckBox>("cbEkran3_1")->click();
   Kontrolka<QCheckBox>("cbEkran3_2")->click();
   Klik("btnDalej");
-  EXPECT_EQ(Podsumowanie(), QStringList{"Gra Tarsel SUDOKU"});
+  EXPECT_EQ(Podsumowanie(), (QStringList{"Gra Tarsel SUDOKU", " ", "Folder gry: " + QString::fromStdString(T().string())}));
   Klik("btnDalej");
   ASSERT_EQ(k->KtoryEkran(), 7);
   EXPECT_FALSE(k->SkrotNaPulpicie());
@@ -168,12 +168,12 @@ TEST_F(Kreator, TheSummaryNamesTheOneShortcutChosen) {
   DoOpcji();
   Kontrolka<QCheckBox>("cbEkran3_2")->click();
   Klik("btnDalej");
-  EXPECT_EQ(Podsumowanie(), (QStringList{"Gra Tarsel SUDOKU", " ", "Ikona na pulpicie"}));
+  EXPECT_EQ(Podsumowanie(), (QStringList{"Gra Tarsel SUDOKU", " ", "Folder gry: " + QString::fromStdString(T().string()), "Ikona na pulpicie"}));
   Klik("btnWstecz");
   Kontrolka<QCheckBox>("cbEkran3_1")->click();
   Kontrolka<QCheckBox>("cbEkran3_2")->click();
   Klik("btnDalej");
-  EXPECT_EQ(Podsumowanie(), (QStringList{"Gra Tarsel SUDOKU", " ", "Ikona w menu Start"}));
+  EXPECT_EQ(Podsumowanie(), (QStringList{"Gra Tarsel SUDOKU", " ", "Folder gry: " + QString::fromStdString(T().string()), "Ikona w menu aplikacji"}));
 }
 
 TEST_F(Kreator, WithoutEnoughFreeSpaceTheOptionsScreenStays) {
