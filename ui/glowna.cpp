@@ -217,6 +217,7 @@ void TGlowna::UstawTrybEkranu() {
       setWindowState(windowState() & ~Qt::WindowFullScreen);
     setFixedSize(SzerokoscPowierzchni, WysokoscPowierzchni);
   }
+  odrzucony_ = QSize();  // sizes of the change itself are no answer from outside
 }
 
 void TGlowna::UruchomGre() {
