@@ -1,6 +1,7 @@
 // Start-up measurement: with TARSEL_POMIAR_STARTU set in the environment the
 // game prints "pierwsza klatka" once its first composed frame has been
-// painted, and ends. The start-up benchmark launches it so.
+// painted (the window's first paint: it is shown with that frame ready), and
+// ends. The start-up benchmark launches it so.
 #pragma once
 
 #include <QCoreApplication>

@@ -201,14 +201,23 @@ void TGlowna::UstawTrybEkranu() {
   const bool pelny = gra_.Gracz().pelny_ekran;
   if (pelny == okno_.PelnyEkran) return;
   okno_.PelnyEkran = pelny;
+  // Before the window is first shown only its state is set: Pokaz shows it
+  // so, with its first frame.
   if (pelny) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showFullScreen();
+    if (isVisible())
+      showFullScreen();
+    else
+      setWindowState(windowState() | Qt::WindowFullScreen);
   } else {
-    showNormal();
+    if (isVisible())
+      showNormal();
+    else
+      setWindowState(windowState() & ~Qt::WindowFullScreen);
     setFixedSize(SzerokoscPowierzchni, WysokoscPowierzchni);
   }
+  odrzucony_ = QSize();  // sizes of the change itself are no answer from outside
 }
 
 void TGlowna::UruchomGre() {

@@ -136,9 +136,9 @@ TEST_F(Okno, OknoWymuszonegoRozmiaruNieRozciagaPowierzchni) {
 }
 
 // The window shows its first frame composed: the first time it is painted
-// it shows the whole selection screen, never the black surface before it.
+// it shows the whole selection screen, never the black surface before it;
+// also when it starts full screen.
 TEST_F(Okno, PierwszeMalowanieToCalyEkranWyboru) {
-  glowna.reset();
   struct Malowania : QObject {
     TGlowna* okno = nullptr;
     std::vector<int> zlozonych;  // at each paint
@@ -146,17 +146,26 @@ TEST_F(Okno, PierwszeMalowanieToCalyEkranWyboru) {
       if (e->type() == QEvent::Paint) zlozonych.push_back(okno->Skladanie().IleZlozonych());
       return false;
     }
-  } malowania;
-  NoweOkno([&](TGlowna& g) {
-    malowania.okno = &g;
-    g.installEventFilter(&malowania);
-  });
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(glowna.get()));
-  glowna->repaint();
-  ASSERT_FALSE(malowania.zlozonych.empty());
-  EXPECT_EQ(malowania.zlozonych.front(), 1);
-  EXPECT_EQ(stan().EkranWyboru, 1);
-  glowna->removeEventFilter(&malowania);
+  };
+  for (const bool pelny : {false, true}) {
+    SCOPED_TRACE(pelny ? "full screen" : "window");
+    glowna.reset();
+    Malowania malowania;
+    NoweOkno([&](TGlowna& g) {
+      g.gra().Gracz().pelny_ekran = pelny;
+      g.UruchomGreNaStarcie();
+      EXPECT_FALSE(g.isVisible());
+      malowania.okno = &g;
+      g.installEventFilter(&malowania);
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(glowna.get()));
+    EXPECT_EQ(glowna->isFullScreen(), pelny);
+    glowna->repaint();
+    ASSERT_FALSE(malowania.zlozonych.empty());
+    EXPECT_EQ(malowania.zlozonych.front(), 1);
+    EXPECT_EQ(stan().EkranWyboru, 1);
+    glowna->removeEventFilter(&malowania);
+  }
 }
 
 // Full screen shows the surface scaled to fit with its aspect kept; pointer
