@@ -63,13 +63,14 @@ void Gra::PostawPlansze(std::unique_ptr<Model> nowy) {
   solver_.PrzygotujSzukanie();
 }
 
-// The attempt is written before anything of the game changes: an open
-// whose write fails leaves the game and the list entry as they were, and
-// counts no attempt.
+// The player (with the kind and difficulty in play) and the attempt are
+// written before anything of the game changes: an open whose write fails
+// leaves the game and the list entry as they were, and counts no attempt.
 bool Gra::OtworzGre(int nr, bool zapisana) {
   if (!NaLiscie(nr)) return false;
   auto nowy = NowaPlansza(nr, zapisana);
   if (!nowy) return false;
+  if (IDGracza() > 0) gracze_.ZapiszGracza(IDGracza());
   WpisListy& wpis = WczytanyWpis(nr);
   WpisListy otwarty = wpis;
   otwarty.NR_GRACZA = IDGracza();

@@ -116,7 +116,6 @@ void KliknijMenuGry(Gra& gra, const StanOkna& okno, Polecenia& polecenia, int x,
 
 // "Graj" starts the selected board anew; "Graj zapisaną" opens its save.
 void Graj(Gra& gra, StanOkna& okno, bool zapisana) {
-  gra.gracze().ZapiszGracza(gra.IDGracza());
   okno.PozycjaZaslony = ZaslonaOtwarta;
   if (zapisana)
     gra.OtworzZapisanaGre(gra.stan().IDGry);

@@ -303,6 +303,24 @@ TEST_F(Klawiatura, ZnakiPlanszy) {
   EXPECT_EQ(stan().Rodzaj, 1);
 }
 
+// A board opened with Enter leaves the player's kind and difficulty in the
+// player file, as the mouse's "Graj" does: a game killed later starts on them.
+TEST_F(Klawiatura, EnterZapisujeRodzajITrudnoscGracza) {
+  Wybierz();
+  Znak(U'8');
+  Znak(U'.');
+  Wcisnij(Qt::Key_Down);
+  KrokKlawiaturyWyboru(*gra, okno);
+  ASSERT_EQ(stan().Rodzaj, 9);
+  ASSERT_EQ(GraczNaDysku().ost_rodz_sud, 1);
+  Znak(U'\r');
+  ASSERT_EQ(stan().EkranWyboru, 0);
+  const TGracz naDysku = GraczNaDysku();
+  EXPECT_EQ(naDysku.ost_rodz_sud, 9);
+  EXPECT_EQ(naDysku.sud_trudnosc[9], 1);
+  EXPECT_EQ(naDysku.sud_plansza[9][1], 1);
+}
+
 TEST_F(Klawiatura, ZnakiWyboru) {
   Wybierz();
   stan().IDGry = 4;  // not remembered: a reload goes back to 0
