@@ -92,6 +92,13 @@ class Gra {
   void ZapiszCzas();
   void ZacznijOdNowa();
   void NowaGra();
+  // Leaving the board on the screen, for the selection screen, another
+  // board, the players or the end of the program: with moves not saved on
+  // it the player is asked pytanie ("Gra nie jest zapisana..."), and on
+  // cancel false is returned with nothing changed; then the time played on
+  // it is committed (ZapiszCzas). On the selection screen nothing is asked
+  // or committed.
+  bool OpuscPlansze(std::string_view pytanie);
   // Reloads the current board as first loaded, with the game over.
   void PrzeladujPlansze();
 

@@ -119,10 +119,16 @@ void Gra::ZacznijOdNowa() {
   ZapiszStatystyke();
 }
 
-void Gra::NowaGra() {
-  if (stan_.MoznaCofnac && stan_.WGrze() && !Pytaj(teksty::NowaGraBezZapisu)) return;
-  stan_.EkranWyboru = 1;
+bool Gra::OpuscPlansze(std::string_view pytanie) {
+  if (stan_.EkranWyboru != 0) return true;
+  if (stan_.MoznaCofnac && stan_.WGrze() && !Pytaj(pytanie)) return false;
   ZapiszCzas();
+  return true;
+}
+
+void Gra::NowaGra() {
+  if (!OpuscPlansze(teksty::NowaGraBezZapisu)) return;
+  stan_.EkranWyboru = 1;
 }
 
 }  // namespace tarsel
