@@ -156,22 +156,32 @@ void TGlowna::keyReleaseEvent(QKeyEvent* e) {
 
 bool TGlowna::focusNextPrevChild(bool) { return false; }
 
+void TGlowna::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  KlawiaturaWrocila();
+}
+
+void TGlowna::KlawiaturaWrocila() {
+  if (modyfikatory) KlawiszeOdczytane(okno_, modyfikatory());
+}
+
 // --- Polecenia ---
 
-namespace {
-void Wywolaj(const std::function<void()>& f) {
-  if (f) f();
+// The window took the keyboard while it was open: what it took is read
+// again when it has closed.
+template <typename... Argumenty>
+void TGlowna::Wywolaj(const std::function<void(Argumenty...)>& f, Argumenty... a) {
+  if (!f) return;
+  f(a...);
+  KlawiaturaWrocila();
 }
-}  // namespace
 
 void TGlowna::okienko_pomoc() { Wywolaj(okienka.pomoc); }
 void TGlowna::okienko_graczy() { Wywolaj(okienka.gracze); }
 void TGlowna::okienko_Ustawien() { Wywolaj(okienka.ustawienia); }
 void TGlowna::okienko_tajemnice() { Wywolaj(okienka.tajemnice); }
 void TGlowna::okienko_zapisow() { Wywolaj(okienka.zapisy); }
-void TGlowna::okienko_drukuj_opcje(int tryb) {
-  if (okienka.drukuj) okienka.drukuj(tryb);
-}
+void TGlowna::okienko_drukuj_opcje(int tryb) { Wywolaj(okienka.drukuj, tryb); }
 void TGlowna::pokazOstatniKomunikat() {
   Wywolaj(okienka.komunikat);
   okno_.NowyKomunikat = false;

@@ -69,6 +69,11 @@ struct StanOkna {
   std::uint8_t ZadanieKlawisza = 0;
   std::uint8_t ZadanieListyBity = 0;
   std::uint16_t ZadanieCyfry = 0;
+  std::uint16_t ZadanieNotatek = 0;  // the value requests that are notes
+  // The value keys seen going down and not yet up, and those of them that
+  // went down with Ctrl held: each is a note.
+  std::uint16_t WcisnieteWartosci = 0;
+  std::uint16_t WcisnieteZCtrl = 0;
   bool TrybNotatek = false;  // Ctrl is held
   bool TrzymaZ = false, TrzymaY = false, TrzymaS = false, TrzymaP = false;
 

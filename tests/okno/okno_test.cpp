@@ -425,6 +425,59 @@ TEST_F(Okno, KomunikatNaStarcieIZPaska) {
   EXPECT_EQ(otwarte, 3);
 }
 
+// A Ctrl shortcut opens a window, which takes the Ctrl release; Esc closes
+// it. Ctrl is read again from the system then, and the next digit is a
+// value. A digit is a note exactly when Ctrl is held as it goes down, also
+// in a chord shorter than a frame.
+TEST_F(Okno, CtrlNieZostajePoOknieANotatkaOdWcisniecia) {
+  Qt::KeyboardModifiers wSystemie = Qt::NoModifier;
+  glowna->modyfikatory = [&] { return wSystemie; };
+  ZapisyZOknem();
+  ZapisanaGra(1);
+  Klawisz(Qt::Key_Up);  // from the saved board 1 to board 0
+  Klawisz(Qt::Key_Return);
+  ASSERT_EQ(stan().IDGry, 0);
+  const auto ctrlOIEsc = [&] {
+    GdyOknoModalne([](QWidget& okno) {
+      QTest::keyRelease(&okno, Qt::Key_O, Qt::ControlModifier);
+      QTest::keyRelease(&okno, Qt::Key_Control);
+      QTest::keyClick(&ListaZapisow(okno), Qt::Key_Escape);
+    });
+    QTest::keyPress(glowna.get(), Qt::Key_Control);
+    QTest::keyPress(glowna.get(), Qt::Key_O, Qt::ControlModifier);
+    glowna->Klatka();
+  };
+
+  ctrlOIEsc();
+  EXPECT_EQ(stan().IDGry, 0);
+  EXPECT_FALSE(glowna->okno().TrybNotatek);
+  const Pole p = Zaznaczone();
+  Klawisz(Qt::Key_5);
+  EXPECT_EQ(gra().model().Plansza[p.x][p.y], 5);
+  EXPECT_EQ(gra().model().Notatki[p.x][p.y], "");
+
+  // Still held when the window closed: the system says so.
+  wSystemie = Qt::ControlModifier;
+  ctrlOIEsc();
+  EXPECT_TRUE(glowna->okno().TrybNotatek);
+  QTest::keyRelease(glowna.get(), Qt::Key_Control);
+
+  // Ctrl, 6 down, 6 up, Ctrl up, all before the next frame: a note.
+  Pole q{-1, -1};
+  for (int x = 0; x < Bok && q.x < 0; ++x)
+    for (int y = 0; y < Bok && q.x < 0; ++y)
+      if (gra().model().Zywe(x, y) && gra().model().Plansza[x][y] == 0) q = {x, y};
+  ASSERT_GE(q.x, 0);
+  gra().Zaznacz(q);
+  QTest::keyPress(glowna.get(), Qt::Key_Control);
+  QTest::keyPress(glowna.get(), Qt::Key_6, Qt::ControlModifier);
+  QTest::keyRelease(glowna.get(), Qt::Key_6, Qt::ControlModifier);
+  QTest::keyRelease(glowna.get(), Qt::Key_Control);
+  glowna->Klatka();
+  EXPECT_EQ(gra().model().Notatki[q.x][q.y], "6");
+  EXPECT_EQ(gra().model().Plansza[q.x][q.y], 0);
+}
+
 // Ctrl+O with moves not saved, Enter on a saved game: the question of a new
 // game. Cancel keeps the board, its moves and the list open; yes commits the
 // board's time and opens the saved game.
