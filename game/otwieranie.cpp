@@ -61,6 +61,7 @@ void Gra::PostawPlansze(std::unique_ptr<Model> nowy) {
   KopiujDoRozwiazania(*model_);
   solver_.Rodzaj = stan_.Rodzaj;
   solver_.PrzygotujSzukanie();
+  ++stan_.PostawionePlansze;
 }
 
 // The player (with the kind and difficulty in play) and the attempt are

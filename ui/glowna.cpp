@@ -55,6 +55,7 @@ void TGlowna::Klatka() {
   // Left from the start until the first frame is on the screen.
   if (namalowana_ && widoczna) gra_.SprawdzOdlozoneZapisy();
   if (skladanie_.Klatka(gra_, okno_, widoczna, GodzinaDnia{t.hour(), t.minute(), t.second()})) update();
+  UstawKursor();  // the highlights may have followed a change of screen
 }
 
 QRect TGlowna::ObszarPowierzchni() const {
@@ -81,7 +82,10 @@ void TGlowna::paintEvent(QPaintEvent*) {
   }
 }
 
-void TGlowna::UstawKursor() { setCursor(okno_.KursorReki ? Qt::PointingHandCursor : Qt::ArrowCursor); }
+void TGlowna::UstawKursor() {
+  const Qt::CursorShape k = okno_.KursorReki ? Qt::PointingHandCursor : Qt::ArrowCursor;
+  if (cursor().shape() != k) setCursor(k);
+}
 
 void TGlowna::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);

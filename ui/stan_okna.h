@@ -57,6 +57,12 @@ struct StanOkna {
 
   std::uint32_t Podswietlone = 0;  // bit per Region
   int PodswietlonyRodzaj = 0;      // 0, or the kind button 1..10 under the pointer
+  // The screen the highlights were last worked out for (ekran -1: none yet).
+  struct Widok {
+    int ekran = -1, rodzaj = 0, gra = 0, plansze = 0;
+    bool operator==(const Widok&) const = default;
+  };
+  Widok WidokPodswietlen;
   bool Podswietlony(Region r) const { return MaBit(Podswietlone, r); }
   void Podswietl(Region r, bool tak) { UstawBit(Podswietlone, r, tak); }
 
