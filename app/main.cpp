@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
   // The news window from the top bar, F6 and the first showing.
   glowna.okienka.komunikat = [&] {
     const QUrl strona(QString::fromStdString(tarsel::AdresStronyWiadomosci(serwis)));
-    tarsel::PokazWiadomosci(siec, wiadomosci, strona, foldery.Danych, przegladarka, &glowna);
+    tarsel::PokazWiadomosci(siec, wiadomosci, strona, foldery.Danych, przegladarka, rozmowa, &glowna);
   };
 
   tarsel::UstawPomiarStartu(glowna);

@@ -1,6 +1,7 @@
 #include "dialogs/lista_zapisanych.h"
 
 #include "board/rodzaje.h"
+#include "game/teksty.h"
 
 namespace tarsel {
 
@@ -25,6 +26,8 @@ void ListaZapisanych::ZaznaczWiersz(int wiersz) {
 
 void ListaZapisanych::Wybierz() {
   if (zaznaczony_ < 0 || zaznaczony_ >= iloscZapisow_) return;
+  // Cancelled: the dialog stays, the game on the board as it was.
+  if (!gra_.OpuscPlansze(teksty::NowaGraBezZapisu)) return;
   const WpisZapisu e = Zapis(zaznaczony_);
   // The difficulty first: loading the kind builds its list at the player's
   // difficulty of that kind.

@@ -79,9 +79,10 @@ class Gra {
 
   // --- Opening, saving, leaving (otwieranie.cpp, zapis_gry.cpp) ---
   // Open the board at list position nr as a new game, or with the player's
-  // saved position. Nothing changes and false is returned when nr is not a
-  // listed board or the kind's board file cannot be opened (the player was
-  // told by the loader).
+  // saved position; the player's record (kind, difficulty) is saved first,
+  // whichever way the board was chosen. Nothing changes and false is
+  // returned when nr is not a listed board or the kind's board file cannot
+  // be opened (the player was told by the loader).
   bool OtworzNowaGre(int nr);
   bool OtworzZapisanaGre(int nr);
   // Saves Plansza and Notatki as the player's saved game; nothing without a
@@ -91,6 +92,13 @@ class Gra {
   void ZapiszCzas();
   void ZacznijOdNowa();
   void NowaGra();
+  // Leaving the board on the screen, for the selection screen, another
+  // board, the players or the end of the program: with moves not saved on
+  // it the player is asked pytanie ("Gra nie jest zapisana..."), and on
+  // cancel false is returned with nothing changed; then the time played on
+  // it is committed (ZapiszCzas). On the selection screen nothing is asked
+  // or committed.
+  bool OpuscPlansze(std::string_view pytanie);
   // Reloads the current board as first loaded, with the game over.
   void PrzeladujPlansze();
 

@@ -61,15 +61,17 @@ void Gra::PostawPlansze(std::unique_ptr<Model> nowy) {
   KopiujDoRozwiazania(*model_);
   solver_.Rodzaj = stan_.Rodzaj;
   solver_.PrzygotujSzukanie();
+  ++stan_.PostawionePlansze;
 }
 
-// The attempt is written before anything of the game changes: an open
-// whose write fails leaves the game and the list entry as they were, and
-// counts no attempt.
+// The player (with the kind and difficulty in play) and the attempt are
+// written before anything of the game changes: an open whose write fails
+// leaves the game and the list entry as they were, and counts no attempt.
 bool Gra::OtworzGre(int nr, bool zapisana) {
   if (!NaLiscie(nr)) return false;
   auto nowy = NowaPlansza(nr, zapisana);
   if (!nowy) return false;
+  if (IDGracza() > 0) gracze_.ZapiszGracza(IDGracza());
   WpisListy& wpis = WczytanyWpis(nr);
   WpisListy otwarty = wpis;
   otwarty.NR_GRACZA = IDGracza();
@@ -118,10 +120,16 @@ void Gra::ZacznijOdNowa() {
   ZapiszStatystyke();
 }
 
-void Gra::NowaGra() {
-  if (stan_.MoznaCofnac && stan_.WGrze() && !Pytaj(teksty::NowaGraBezZapisu)) return;
-  stan_.EkranWyboru = 1;
+bool Gra::OpuscPlansze(std::string_view pytanie) {
+  if (stan_.EkranWyboru != 0) return true;
+  if (stan_.MoznaCofnac && stan_.WGrze() && !Pytaj(pytanie)) return false;
   ZapiszCzas();
+  return true;
+}
+
+void Gra::NowaGra() {
+  if (!OpuscPlansze(teksty::NowaGraBezZapisu)) return;
+  stan_.EkranWyboru = 1;
 }
 
 }  // namespace tarsel

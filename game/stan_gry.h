@@ -19,6 +19,7 @@ struct StanGry {
   int KoniecGry = 0;    // 0 in progress, 3 over
   int EkranWyboru = 1;  // 1 selection screen, 0 game board
   bool Pauza = false;
+  int PostawionePlansze = 0;  // boards put on the board screen so far
 
   // Clock, whole seconds.
   int CzasSesji = 0;

@@ -22,6 +22,8 @@ inline constexpr std::string_view BladPobieraniaAktualizacji =
     "Nie udało się ściągnąć pliku aktualizacji.\n\rProszę spróbować za pare minut.";
 // After the description of a program file that is missing or damaged.
 inline constexpr std::string_view PonownieZainstaluj = "Proszę ponownie zainstalować grę.";
+// F6 or the top bar while the news service offers no message.
+inline constexpr std::string_view BrakWiadomosci = "Brak wiadomości.";
 inline constexpr std::string_view GraJuzUruchomiona =
     "Gra Tarsel SUDOKU jest już uruchomiona.\r\nDruga kopia gry nie zostanie otwarta.";
 

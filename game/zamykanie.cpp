@@ -6,15 +6,8 @@
 namespace tarsel {
 
 bool Gra::ZamknijGre() {
-  const bool naPlanszy = stan_.EkranWyboru == 0;
-  if (stan_.MoznaCofnac && naPlanszy && stan_.WGrze()) {
-    if (!Pytaj(teksty::WyjscieBezZapisu)) return false;
-    ZapiszCzas();
-    gracze_.ZapiszGracza(IDGracza());
-    return true;
-  }
+  if (!OpuscPlansze(teksty::WyjscieBezZapisu)) return false;
   gracze_.ZapiszGracza(IDGracza());
-  if (naPlanszy) ZapiszCzas();
   return true;
 }
 

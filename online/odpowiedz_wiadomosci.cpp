@@ -29,10 +29,12 @@ StanWiadomosci SprawdzWiadomosci(const std::optional<QByteArray>& odpowiedz,
   const QStringList elementy = ElementyWiadomosci(TekstOdpowiedzi(*odpowiedz));
   if (elementy.size() > 2) {
     const auto numer = Liczba(WartoscElementu(elementy[1]));
-    if (numer && CzytajKomunikat(folderDanych, *numer) == 0) {
-      stan.NowyKomunikat = true;
-      stan.Numer = *numer;
-      stan.PokazNaStarcie = WartoscElementu(elementy[2]) == QLatin1String("1");
+    if (numer) {
+      stan.Numer = *numer;  // one already seen is still the message on offer
+      if (CzytajKomunikat(folderDanych, *numer) == 0) {
+        stan.NowyKomunikat = true;
+        stan.PokazNaStarcie = WartoscElementu(elementy[2]) == QLatin1String("1");
+      }
     }
   }
   if (elementy.size() > 4) {

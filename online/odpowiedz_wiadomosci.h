@@ -16,10 +16,13 @@ inline constexpr int DomyslnaWysokoscWiadomosci = 500;
 
 struct StanWiadomosci {
   bool NowyKomunikat = false;   // an unseen message was announced
-  int Numer = 0;                // its number, 0 when none
+  int Numer = 0;                // the message announced, seen or not; 0 when none
   bool PokazNaStarcie = false;  // the service asked to show it at once
   int Szerokosc = DomyslnaSzerokoscWiadomosci;
   int Wysokosc = DomyslnaWysokoscWiadomosci;
+
+  // The service offers a message (one seen already included).
+  bool JestKomunikat() const { return NowyKomunikat || Numer != 0; }
 };
 
 // The items of an answer text: everything up to the "#" of the first "^#^"

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "data/ustawienia.h"
+#include "game/teksty.h"
 #include "online/siec.h"
 
 namespace tarsel {
@@ -106,7 +107,12 @@ void TFWiadomosci::Wczytaj() {
 }
 
 void PokazWiadomosci(QNetworkAccessManager& siec, const StanWiadomosci& stan, const QUrl& strona,
-                     const std::filesystem::path& folderDanych, OtworzAdres otworz, QWidget* rodzic) {
+                     const std::filesystem::path& folderDanych, OtworzAdres otworz, Rozmowa& rozmowa,
+                     QWidget* rodzic) {
+  if (!stan.JestKomunikat()) {
+    rozmowa.PokazKomunikat(std::string(teksty::BrakWiadomosci), ZnakBrak);
+    return;
+  }
   TFWiadomosci okno(siec, stan, strona, folderDanych, std::move(otworz), rodzic);
   okno.exec();
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "data/rozmowa.h"
 #include "online/odpowiedz_wiadomosci.h"
 
 class QNetworkAccessManager;
@@ -51,8 +52,10 @@ class TFWiadomosci : public QDialog {
   bool pokazana_ = false, wczytana_ = false;
 };
 
-// pokazOstatniKomunikat: shows the news window modally and frees it.
+// pokazOstatniKomunikat: shows the news window modally and frees it; when
+// the service offers no message, the game's message box says so instead.
 void PokazWiadomosci(QNetworkAccessManager& siec, const StanWiadomosci& stan, const QUrl& strona,
-                     const std::filesystem::path& folderDanych, OtworzAdres otworz, QWidget* rodzic = nullptr);
+                     const std::filesystem::path& folderDanych, OtworzAdres otworz, Rozmowa& rozmowa,
+                     QWidget* rodzic = nullptr);
 
 }  // namespace tarsel

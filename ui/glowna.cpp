@@ -57,6 +57,7 @@ void TGlowna::Klatka(bool widoczna) {
   // Left from the start until the first frame is on the screen.
   if (namalowana_ && widoczna) gra_.SprawdzOdlozoneZapisy();
   if (skladanie_.Klatka(gra_, okno_, widoczna, GodzinaDnia{t.hour(), t.minute(), t.second()})) update();
+  UstawKursor();  // the highlights may have followed a change of screen
 }
 
 void TGlowna::Pokaz() {
@@ -90,7 +91,10 @@ void TGlowna::paintEvent(QPaintEvent*) {
   }
 }
 
-void TGlowna::UstawKursor() { setCursor(okno_.KursorReki ? Qt::PointingHandCursor : Qt::ArrowCursor); }
+void TGlowna::UstawKursor() {
+  const Qt::CursorShape k = okno_.KursorReki ? Qt::PointingHandCursor : Qt::ArrowCursor;
+  if (cursor().shape() != k) setCursor(k);
+}
 
 void TGlowna::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
@@ -176,22 +180,32 @@ void TGlowna::keyReleaseEvent(QKeyEvent* e) {
 
 bool TGlowna::focusNextPrevChild(bool) { return false; }
 
+void TGlowna::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  KlawiaturaWrocila();
+}
+
+void TGlowna::KlawiaturaWrocila() {
+  if (modyfikatory) KlawiszeOdczytane(okno_, modyfikatory());
+}
+
 // --- Polecenia ---
 
-namespace {
-void Wywolaj(const std::function<void()>& f) {
-  if (f) f();
+// The window took the keyboard while it was open: what it took is read
+// again when it has closed.
+template <typename... Argumenty>
+void TGlowna::Wywolaj(const std::function<void(Argumenty...)>& f, Argumenty... a) {
+  if (!f) return;
+  f(a...);
+  KlawiaturaWrocila();
 }
-}  // namespace
 
 void TGlowna::okienko_pomoc() { Wywolaj(okienka.pomoc); }
 void TGlowna::okienko_graczy() { Wywolaj(okienka.gracze); }
 void TGlowna::okienko_Ustawien() { Wywolaj(okienka.ustawienia); }
 void TGlowna::okienko_tajemnice() { Wywolaj(okienka.tajemnice); }
 void TGlowna::okienko_zapisow() { Wywolaj(okienka.zapisy); }
-void TGlowna::okienko_drukuj_opcje(int tryb) {
-  if (okienka.drukuj) okienka.drukuj(tryb);
-}
+void TGlowna::okienko_drukuj_opcje(int tryb) { Wywolaj(okienka.drukuj, tryb); }
 void TGlowna::pokazOstatniKomunikat() {
   Wywolaj(okienka.komunikat);
   okno_.NowyKomunikat = false;

@@ -6,6 +6,7 @@
 // mapped back to surface pixels.
 #pragma once
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +46,9 @@ class TGlowna : public QWidget, public Polecenia {
   // Called once, when the first composed frame has been painted.
   std::function<void()> poPierwszejKlatce;
   Okienka okienka;
+  // The keyboard modifiers held now, as the system reports them; read when
+  // the window gets the keyboard back.
+  std::function<Qt::KeyboardModifiers()> modyfikatory = [] { return QGuiApplication::queryKeyboardModifiers(); };
 
   // One frame now (the timer's tick).
   void Klatka();
@@ -87,10 +91,17 @@ class TGlowna : public QWidget, public Polecenia {
   void showEvent(QShowEvent* e) override;
   // Tab is a key of the game, not focus movement.
   bool focusNextPrevChild(bool next) override;
+  // Back from another window: the keys are read again.
+  void focusInEvent(QFocusEvent* e) override;
 
  private:
   void Klatka(bool widoczna);
   void UstawKursor();
+  // A window of the game has closed (or the focus came back): the held keys
+  // as the system has them now.
+  void KlawiaturaWrocila();
+  template <typename... Argumenty>
+  void Wywolaj(const std::function<void(Argumenty...)>& f, Argumenty... a);
   QRect ObszarPowierzchni() const;
 
   Rozmowa& rozmowa_;

@@ -6,6 +6,7 @@
 #include "ui/ekran_planszy.h"
 #include "ui/ekran_wyboru.h"
 #include "ui/krok_klawiatury.h"
+#include "ui/wskaznik.h"
 
 namespace tarsel {
 
@@ -19,6 +20,7 @@ bool KrokKlatki(Gra& gra, StanOkna& okno, bool powierzchniaGotowa) {
     else
       KrokPlanszy(gra, okno);
   });
+  PodswietleniaPoZmianieEkranu(gra, okno);
   return true;
 }
 

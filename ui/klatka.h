@@ -16,8 +16,9 @@ namespace tarsel {
 // each is taken before it is applied, so a frame run inside the event loop
 // of a box they opened does not apply it again. A data error they raise is
 // shown once. While the surface cannot be drawn on, okno.PowierzchniaGotowa
-// is cleared and the requests wait. Returns whether the frame goes on to
-// draw.
+// is cleared and the requests wait. After a change of screen the
+// highlights follow the pointer's last position. Returns whether the frame
+// goes on to draw.
 bool KrokKlatki(Gra& gra, StanOkna& okno, bool powierzchniaGotowa);
 
 // The whole surface drawn from the state, then the end of the frame. An

@@ -42,6 +42,16 @@ void UstawKlawisz(StanOkna& okno, int klawisz, bool wcisniety) {
   }
 }
 
+// The value a key stands for on the board, -1 for none; the letters A..I
+// only while the player's symbols are letters.
+int WartoscKlawisza(const Gra& gra, int klawisz) {
+  const bool litery = gra.Gracz().rodz_znakow == 1;
+  const KlawiszGry* k = ZnajdzKlawisz(Chwila::Zwolnienie, klawisz, [&](const KlawiszGry& g) {
+    return litery || (g.dzialanie != Dzialanie::WartoscLitery && g.dzialanie != Dzialanie::NotatkaLitery);
+  });
+  return k != nullptr ? k->Wartosc(klawisz) : -1;
+}
+
 void Polecenie(Gra& gra, Polecenia& polecenia, const KlawiszGry& k) {
   StanGry& s = gra.stan();
   switch (k.dzialanie) {
@@ -72,8 +82,13 @@ void Polecenie(Gra& gra, Polecenia& polecenia, const KlawiszGry& k) {
 }
 
 void Wcisniety(Gra& gra, StanOkna& okno, Polecenia& polecenia, int klawisz, Qt::KeyboardModifiers mod) {
-  if (klawisz == Qt::Key_Control) okno.TrybNotatek = true;
+  // Ctrl as the event has it: a release taken by another window is forgotten.
+  okno.TrybNotatek = klawisz == Qt::Key_Control || mod.testFlag(Qt::ControlModifier);
   UstawKlawisz(okno, klawisz, true);
+  if (const int v = WartoscKlawisza(gra, klawisz); v >= 0) {
+    UstawBit(okno.WcisnieteWartosci, v, true);
+    UstawBit(okno.WcisnieteZCtrl, v, okno.TrybNotatek);
+  }
   const bool alt = mod.testFlag(Qt::AltModifier);
   const std::uint8_t ekran = Ekran(gra);
   const KlawiszGry* k = ZnajdzKlawisz(Chwila::Wcisniecie, klawisz, [&](const KlawiszGry& g) {
@@ -166,12 +181,19 @@ void ZnakWpisany(Gra& gra, StanOkna& okno, Polecenia& polecenia, char32_t znak, 
 void KlawiszZwolniony(const Gra& gra, StanOkna& okno, int klawisz) {
   if (klawisz == Qt::Key_Control) okno.TrybNotatek = false;
   UstawKlawisz(okno, klawisz, false);
-  // Ctrl or not: the frame makes a value of it or a note.
-  const bool litery = gra.Gracz().rodz_znakow == 1;
-  const KlawiszGry* k = ZnajdzKlawisz(Chwila::Zwolnienie, klawisz, [&](const KlawiszGry& g) {
-    return litery || (g.dzialanie != Dzialanie::WartoscLitery && g.dzialanie != Dzialanie::NotatkaLitery);
-  });
-  if (k != nullptr) okno.ZadanieCyfry = static_cast<std::uint16_t>(okno.ZadanieCyfry | (1u << k->Wartosc(klawisz)));
+  const int v = WartoscKlawisza(gra, klawisz);
+  if (v < 0 || !MaBit(okno.WcisnieteWartosci, v)) return;
+  UstawBit(okno.ZadanieCyfry, v, true);
+  UstawBit(okno.ZadanieNotatek, v, MaBit(okno.WcisnieteZCtrl, v));
+  UstawBit(okno.WcisnieteWartosci, v, false);
+  UstawBit(okno.WcisnieteZCtrl, v, false);
+}
+
+void KlawiszeOdczytane(StanOkna& okno, Qt::KeyboardModifiers mod) {
+  okno.TrybNotatek = mod.testFlag(Qt::ControlModifier);
+  okno.TrzymaZ = okno.TrzymaY = okno.TrzymaS = okno.TrzymaP = false;
+  okno.WcisnieteWartosci = 0;
+  okno.WcisnieteZCtrl = 0;
 }
 
 }  // namespace tarsel

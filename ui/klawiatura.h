@@ -20,7 +20,14 @@ void KlawiszWcisniety(Gra& gra, StanOkna& okno, Polecenia& polecenia, int klawis
 // 0x1A): with the letter held, they repeat undo, redo and saving.
 void ZnakWpisany(Gra& gra, StanOkna& okno, Polecenia& polecenia, char32_t znak, Qt::KeyboardModifiers mod);
 
-// Key auto-repeat must not reach here: a value is requested on the real release.
+// Key auto-repeat must not reach here: a value is requested on the real
+// release, a note when Ctrl was held as the key went down. A key whose
+// press went to another window requests nothing.
 void KlawiszZwolniony(const Gra& gra, StanOkna& okno, int klawisz);
+
+// The main window has the keyboard back (focus regained, a dialog closed):
+// Ctrl as the system reports it now (mod), and the held keys forgotten,
+// since their releases may have gone to the other window.
+void KlawiszeOdczytane(StanOkna& okno, Qt::KeyboardModifiers mod);
 
 }  // namespace tarsel

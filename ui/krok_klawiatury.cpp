@@ -1,5 +1,6 @@
 #include "ui/krok_klawiatury.h"
 
+#include <bit>
 #include <utility>
 
 #include "board/nawigacja.h"
@@ -32,12 +33,14 @@ void KrokKlawiaturyPlanszy(Gra& gra, StanOkna& okno) {
   // while "BRAWO" is up must not apply the requests again.
   const std::uint8_t kierunki = std::exchange(okno.ZadanieKlawisza, 0);
   const std::uint16_t cyfry = std::exchange(okno.ZadanieCyfry, 0);
+  const std::uint16_t notatki = std::exchange(okno.ZadanieNotatek, 0);
   for (const Krok& k : kroki)
     if (MaBit(kierunki, k.k)) {
       const StanGry& s = gra.stan();
       gra.Zaznacz(k.ruch(gra.model(), {s.ZaznaczoneX, s.ZaznaczoneY}));
     }
-  gra.KrokKlawiatury(cyfry, okno.TrybNotatek);
+  const int najwyzsza = std::bit_width(cyfry) - 1;  // the one applied
+  gra.KrokKlawiatury(cyfry, najwyzsza >= 0 && MaBit(notatki, najwyzsza));
 }
 
 void KrokKlawiaturyWyboru(Gra& gra, StanOkna& okno) {
@@ -54,6 +57,7 @@ void KrokKlawiaturyWyboru(Gra& gra, StanOkna& okno) {
 void KoniecKlatkiKlawiatury(StanOkna& okno) {
   okno.ZadanieKlawisza = 0;
   okno.ZadanieCyfry = 0;
+  okno.ZadanieNotatek = 0;
 }
 
 }  // namespace tarsel

@@ -9,8 +9,9 @@ namespace tarsel {
 
 // Board screen (the caller checks that the game menu is closed and the
 // cover open): the arrows in the order left, right, down, up, then the
-// highest value request, unless the selected cell is a given. The arrow and
-// value requests are taken (cleared) before they are applied.
+// highest value request (a note when it came from a key pressed with
+// Ctrl), unless the selected cell is a given. The arrow and value requests
+// are taken (cleared) before they are applied.
 void KrokKlawiaturyPlanszy(Gra& gra, StanOkna& okno);
 
 // Selection screen: down, up, page down, page up, home, end; each list

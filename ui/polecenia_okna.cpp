@@ -1,5 +1,7 @@
 #include "ui/polecenia_okna.h"
 
+#include "game/teksty.h"
+
 namespace tarsel {
 
 void OtworzOknoPaska(Gra& gra, OknoPaska okno, Polecenia& polecenia) {
@@ -51,13 +53,18 @@ bool WybranaMaZapis(Gra& gra) {
   return gra.NaLiscie(nr) && gra.Wpis(nr).IL_ZAPISOW > 0;
 }
 
-void OtworzWybrana(Gra& gra, StanOkna& okno) {
+void GrajWybrana(Gra& gra, StanOkna& okno, bool zapisana) {
+  if (!gra.OpuscPlansze(teksty::NowaGraBezZapisu)) return;
   okno.PozycjaZaslony = ZaslonaOtwarta;
   const int nr = gra.stan().IDGry;
-  if (gra.Gracz().dwuklik_listy_gier == 1 || !WybranaMaZapis(gra))
-    gra.OtworzNowaGre(nr);
-  else
+  if (zapisana)
     gra.OtworzZapisanaGre(nr);
+  else
+    gra.OtworzNowaGre(nr);
+}
+
+void OtworzWybrana(Gra& gra, StanOkna& okno) {
+  GrajWybrana(gra, okno, gra.Gracz().dwuklik_listy_gier != 1 && WybranaMaZapis(gra));
 }
 
 }  // namespace tarsel

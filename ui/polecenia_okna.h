@@ -33,8 +33,13 @@ bool PlanszaCzynna(const Gra& gra, const StanOkna& okno);
 // Whether the selected list entry has a saved game (false on an empty list).
 bool WybranaMaZapis(Gra& gra);
 
-// Plays the selected board: as a new game when the player double-clicks to
-// start anew or it has no save, otherwise from the save.
+// Plays the selected board, from its save or anew, with the cover open. A
+// board with moves not saved still on the screen is asked about first
+// (Gra::OpuscPlansze); cancelled, nothing happens.
+void GrajWybrana(Gra& gra, StanOkna& okno, bool zapisana);
+
+// GrajWybrana as a new game when the player double-clicks to start anew or
+// the board has no save, otherwise from the save.
 void OtworzWybrana(Gra& gra, StanOkna& okno);
 
 }  // namespace tarsel

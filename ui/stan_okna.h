@@ -57,6 +57,12 @@ struct StanOkna {
 
   std::uint32_t Podswietlone = 0;  // bit per Region
   int PodswietlonyRodzaj = 0;      // 0, or the kind button 1..10 under the pointer
+  // The screen the highlights were last worked out for (ekran -1: none yet).
+  struct Widok {
+    int ekran = -1, rodzaj = 0, gra = 0, plansze = 0;
+    bool operator==(const Widok&) const = default;
+  };
+  Widok WidokPodswietlen;
   bool Podswietlony(Region r) const { return MaBit(Podswietlone, r); }
   void Podswietl(Region r, bool tak) { UstawBit(Podswietlone, r, tak); }
 
@@ -69,6 +75,11 @@ struct StanOkna {
   std::uint8_t ZadanieKlawisza = 0;
   std::uint8_t ZadanieListyBity = 0;
   std::uint16_t ZadanieCyfry = 0;
+  std::uint16_t ZadanieNotatek = 0;  // the value requests that are notes
+  // The value keys seen going down and not yet up, and those of them that
+  // went down with Ctrl held: each is a note.
+  std::uint16_t WcisnieteWartosci = 0;
+  std::uint16_t WcisnieteZCtrl = 0;
   bool TrybNotatek = false;  // Ctrl is held
   bool TrzymaZ = false, TrzymaY = false, TrzymaS = false, TrzymaP = false;
 

@@ -114,16 +114,6 @@ void KliknijMenuGry(Gra& gra, const StanOkna& okno, Polecenia& polecenia, int x,
   }
 }
 
-// "Graj" starts the selected board anew; "Graj zapisaną" opens its save.
-void Graj(Gra& gra, StanOkna& okno, bool zapisana) {
-  gra.gracze().ZapiszGracza(gra.IDGracza());
-  okno.PozycjaZaslony = ZaslonaOtwarta;
-  if (zapisana)
-    gra.OtworzZapisanaGre(gra.stan().IDGry);
-  else
-    gra.OtworzNowaGre(gra.stan().IDGry);
-}
-
 // The selection screen's buttons, with the game menu closed. While the knob
 // is dragged only the filter ticks act.
 void KliknijWybor(Gra& gra, StanOkna& okno, int x, int y) {
@@ -143,8 +133,9 @@ void KliknijWybor(Gra& gra, StanOkna& okno, int x, int y) {
     if (regiony::StrzalkaWGore.Zawiera(x, y)) return gra.ListaGierWGore();
     if (regiony::StrzalkaWDol.Zawiera(x, y)) return gra.ListaGierWDol();
     if (regiony::PrzyciskLosuj.Zawiera(x, y)) return gra.Losuj();
-    if (regiony::PrzyciskGraj.Zawiera(x, y)) return Graj(gra, okno, false);
-    if (regiony::PrzyciskGrajZapis.Zawiera(x, y) && WybranaMaZapis(gra)) return Graj(gra, okno, true);
+    // "Graj" starts the selected board anew; "Graj zapisaną" opens its save.
+    if (regiony::PrzyciskGraj.Zawiera(x, y)) return GrajWybrana(gra, okno, false);
+    if (regiony::PrzyciskGrajZapis.Zawiera(x, y) && WybranaMaZapis(gra)) return GrajWybrana(gra, okno, true);
   }
   TGracz& g = gra.Gracz();
   bool* const filtry[] = {&g.los_proby, &g.los_sukcesy, &g.los_poddania, &g.los_zapisy};

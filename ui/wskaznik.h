@@ -23,6 +23,12 @@ void MyszWcisnieta(Gra& gra, StanOkna& okno, PrzyciskMyszy przycisk, int x, int 
 // open game menu.
 void MyszPrzesunieta(Gra& gra, StanOkna& okno, int x, int y);
 
+// Once a frame: when the screen changed since the highlights were last
+// worked out (the other screen, another kind or board, a board put up
+// anew), they are worked out again for the pointer's last position, as if
+// it had just moved there, but nothing else a movement does happens.
+void PodswietleniaPoZmianieEkranu(Gra& gra, StanOkna& okno);
+
 // The commands of a click; none for the release that ends a double click
 // which opened a board.
 void MyszZwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy przycisk, int x, int y);

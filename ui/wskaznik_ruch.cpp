@@ -68,7 +68,8 @@ bool NaPasku(const Cel* c) {
                                      [c](const Cel& p) { return p.region == c->region; });
 }
 
-void RuchNaPlanszy(Gra& gra, StanOkna& okno, int x, int y) {
+// ruch: the pointer moved (not only the screen under it changed).
+void RuchNaPlanszy(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
   StanGry& s = gra.stan();
   if (okno.PanelCyfrWidoczny && NadPanelem(okno, x, y)) {
     Zgas(okno, PrawyPanel);
@@ -95,13 +96,14 @@ void RuchNaPlanszy(Gra& gra, StanOkna& okno, int x, int y) {
                       PasekBezGry[2],
                       PasekBezGry[3],
                       PasekBezGry[4]};
-  if (NaPasku(PodswietlPierwszy(okno, cele, x, y))) s.MenuRozwiniete = false;
+  if (NaPasku(PodswietlPierwszy(okno, cele, x, y)) && ruch) s.MenuRozwiniete = false;
 }
 
-void RuchNaWyborze(Gra& gra, StanOkna& okno, int x, int y) {
+void RuchNaWyborze(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
   StanGry& s = gra.stan();
   if (okno.ChwytSuwaka > 0) {
     okno.KursorReki = true;
+    if (!ruch) return;
     s.PozycjaSuwaka = std::clamp(y - okno.ChwytSuwaka, regiony::SuwakGora, regiony::SuwakDol);
     gra.UstawGreWgSuwaka();
     return;
@@ -149,20 +151,39 @@ void RuchWMenuGry(Gra& gra, StanOkna& okno, int x, int y) {
   if (regiony::PasekGra.Zawiera(x, y)) okno.KursorReki = true;
 }
 
+StanOkna::Widok WidokEkranu(const StanGry& s) { return {s.EkranWyboru, s.Rodzaj, s.IDGry, s.PostawionePlansze}; }
+
+// The highlights for the pointer at (x, y) on the screen as it is; worked
+// out once for a screen even when a data error stops them.
+void Wskaz(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
+  okno.WidokPodswietlen = WidokEkranu(gra.stan());
+  okno.KursorReki = false;
+  if (gra.stan().EkranWyboru == 0)
+    RuchNaPlanszy(gra, okno, x, y, ruch);
+  else
+    RuchNaWyborze(gra, okno, x, y, ruch);
+  if (gra.stan().MenuRozwiniete) RuchWMenuGry(gra, okno, x, y);
+  if (okno.PelnyEkran && regiony::ZamknijOkno.Zawiera(x, y)) okno.KursorReki = true;
+}
+
 }  // namespace
 
 void MyszPrzesunieta(Gra& gra, StanOkna& okno, int x, int y) {
   RaportBledu(gra.rozmowa(), [&] {
     okno.OstatniaMyszX = x;
     okno.OstatniaMyszY = y;
-    okno.KursorReki = false;
-    if (gra.stan().EkranWyboru == 0)
-      RuchNaPlanszy(gra, okno, x, y);
-    else
-      RuchNaWyborze(gra, okno, x, y);
-    if (gra.stan().MenuRozwiniete) RuchWMenuGry(gra, okno, x, y);
-    if (okno.PelnyEkran && regiony::ZamknijOkno.Zawiera(x, y)) okno.KursorReki = true;
+    Wskaz(gra, okno, x, y, true);
   });
+}
+
+void PodswietleniaPoZmianieEkranu(Gra& gra, StanOkna& okno) {
+  const StanOkna::Widok teraz = WidokEkranu(gra.stan());
+  if (okno.WidokPodswietlen == teraz) return;
+  if (okno.WidokPodswietlen.ekran < 0) {
+    okno.WidokPodswietlen = teraz;  // the first frame: the pointer has not been seen
+    return;
+  }
+  RaportBledu(gra.rozmowa(), [&] { Wskaz(gra, okno, okno.OstatniaMyszX, okno.OstatniaMyszY, false); });
 }
 
 }  // namespace tarsel

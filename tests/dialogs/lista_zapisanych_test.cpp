@@ -87,6 +87,8 @@ TEST_F(ListaZapisanychTest, OpeningSwitchesKindDifficultyAndListAndPutsTheSavedP
   EXPECT_EQ(g.ost_rodz_sud, 9);
   EXPECT_EQ(g.sud_trudnosc[9], 1);
   EXPECT_EQ(g.sud_plansza[9][1], 1);
+  EXPECT_EQ(GraczNaDysku().ost_rodz_sud, 9);  // kept should the game be killed
+  EXPECT_EQ(GraczNaDysku().sud_trudnosc[9], 1);
   EXPECT_EQ(WpisNaDysku(1, 9, 1).IL_PROB, 2);  // opened when saved, and again now
 }
 

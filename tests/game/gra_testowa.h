@@ -103,6 +103,13 @@ class GraTestowa : public ::testing::Test {
     return (*lista)[static_cast<std::size_t>(nr)];
   }
 
+  // The player's record as the player file on disk holds it.
+  tarsel::TGracz GraczNaDysku() {
+    tarsel::PlikGraczy plik(foldery);
+    plik.OtworzIWczytajGraczy();
+    return plik.Gracz(gracz);
+  }
+
   // The player's saved position of a board as the files on disk hold it.
   std::unique_ptr<tarsel::Model> ZapisNaDysku(int nr, int rodzaj = 1, int trudnosc = 0) {
     tarsel::PlikPlansz plansze;

@@ -2,11 +2,14 @@
 // the widget, frames run by hand, the game state and the surface checked.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <filesystem>
 #include <functional>
@@ -17,6 +20,7 @@
 #include "dialogs/drukuj_opcje.h"
 #include "dialogs/okno_opcji.h"
 #include "dialogs/przycisk_obrazkowy.h"
+#include "dialogs/zapisane.h"
 #include "folder_tymczasowy.h"
 #include "odczyt_pdf.h"
 #include "okno_druku.h"
@@ -91,6 +95,37 @@ class Okno : public ::testing::Test {
     ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
     EXPECT_EQ(rozmowa.komunikaty[0].tekst, teksty::Brawo);
   }
+
+  // A saved game on board nr, then back on the selection screen.
+  void ZapisanaGra(int nr) {
+    ASSERT_TRUE(gra().OtworzNowaGre(nr));
+    gra().Zaznacz(Zaznaczone());
+    gra().WpiszWartosc(1);
+    gra().ZapiszGre();
+    ASSERT_TRUE(stan().GraZapisana);
+    gra().NowaGra();
+    ASSERT_EQ(stan().EkranWyboru, 1);
+  }
+
+  // The saved games dialog behind Ctrl+O, as the program wires it.
+  void ZapisyZOknem() {
+    glowna->okienka.zapisy = [this] { PokazListeZapisow(gra(), rozmowa, TARSEL_GAME_DIR "/Dane", glowna.get()); };
+  }
+
+  // Runs co on the modal window once it is up, inside its event loop.
+  void GdyOknoModalne(std::function<void(QWidget&)> co) {
+    auto* t = new QTimer(glowna.get());
+    QObject::connect(t, &QTimer::timeout, t, [t, co = std::move(co)] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr) return;
+      t->stop();
+      t->deleteLater();
+      co(*w);
+    });
+    t->start(5);
+  }
+
+  static QListWidget& ListaZapisow(QWidget& okno) { return *okno.findChild<QListWidget*>("ListBoxZapisow"); }
 
   FolderTymczasowy folder;
   RozmowaNagrywajaca rozmowa;
@@ -452,6 +487,98 @@ TEST_F(Okno, KomunikatNaStarcieIZPaska) {
   EXPECT_EQ(otwarte, 2);
   Klawisz(Qt::Key_F6);
   EXPECT_EQ(otwarte, 3);
+}
+
+// A Ctrl shortcut opens a window, which takes the Ctrl release; Esc closes
+// it. Ctrl is read again from the system then, and the next digit is a
+// value. A digit is a note exactly when Ctrl is held as it goes down, also
+// in a chord shorter than a frame.
+TEST_F(Okno, CtrlNieZostajePoOknieANotatkaOdWcisniecia) {
+  Qt::KeyboardModifiers wSystemie = Qt::NoModifier;
+  glowna->modyfikatory = [&] { return wSystemie; };
+  ZapisyZOknem();
+  ZapisanaGra(1);
+  Klawisz(Qt::Key_Up);  // from the saved board 1 to board 0
+  Klawisz(Qt::Key_Return);
+  ASSERT_EQ(stan().IDGry, 0);
+  const auto ctrlOIEsc = [&] {
+    GdyOknoModalne([](QWidget& okno) {
+      QTest::keyRelease(&okno, Qt::Key_O, Qt::ControlModifier);
+      QTest::keyRelease(&okno, Qt::Key_Control);
+      QTest::keyClick(&ListaZapisow(okno), Qt::Key_Escape);
+    });
+    QTest::keyPress(glowna.get(), Qt::Key_Control);
+    QTest::keyPress(glowna.get(), Qt::Key_O, Qt::ControlModifier);
+    glowna->Klatka();
+  };
+
+  ctrlOIEsc();
+  EXPECT_EQ(stan().IDGry, 0);
+  EXPECT_FALSE(glowna->okno().TrybNotatek);
+  const Pole p = Zaznaczone();
+  Klawisz(Qt::Key_5);
+  EXPECT_EQ(gra().model().Plansza[p.x][p.y], 5);
+  EXPECT_EQ(gra().model().Notatki[p.x][p.y], "");
+
+  // Still held when the window closed: the system says so.
+  wSystemie = Qt::ControlModifier;
+  ctrlOIEsc();
+  EXPECT_TRUE(glowna->okno().TrybNotatek);
+  QTest::keyRelease(glowna.get(), Qt::Key_Control);
+
+  // Ctrl, 6 down, 6 up, Ctrl up, all before the next frame: a note.
+  Pole q{-1, -1};
+  for (int x = 0; x < Bok && q.x < 0; ++x)
+    for (int y = 0; y < Bok && q.x < 0; ++y)
+      if (gra().model().Zywe(x, y) && gra().model().Plansza[x][y] == 0) q = {x, y};
+  ASSERT_GE(q.x, 0);
+  gra().Zaznacz(q);
+  QTest::keyPress(glowna.get(), Qt::Key_Control);
+  QTest::keyPress(glowna.get(), Qt::Key_6, Qt::ControlModifier);
+  QTest::keyRelease(glowna.get(), Qt::Key_6, Qt::ControlModifier);
+  QTest::keyRelease(glowna.get(), Qt::Key_Control);
+  glowna->Klatka();
+  EXPECT_EQ(gra().model().Notatki[q.x][q.y], "6");
+  EXPECT_EQ(gra().model().Plansza[q.x][q.y], 0);
+}
+
+// Ctrl+O with moves not saved, Enter on a saved game: the question of a new
+// game. Cancel keeps the board, its moves and the list open; yes commits the
+// board's time and opens the saved game.
+TEST_F(Okno, CtrlOIEnterPytajaONiezapisanychRuchach) {
+  ZapisyZOknem();
+  ZapisanaGra(1);
+  Klawisz(Qt::Key_Up);  // from the saved board 1 to board 0
+  Klawisz(Qt::Key_Return);
+  ASSERT_EQ(stan().IDGry, 0);
+  const Pole p = Zaznaczone();
+  Klawisz(Qt::Key_5);
+  ASSERT_TRUE(stan().MoznaCofnac);
+  gra().stan().CzasSesji = 12;
+
+  rozmowa.odpowiedzi = {false};
+  bool listaPoPytaniu = false;
+  GdyOknoModalne([&](QWidget& okno) {
+    QTest::keyClick(&ListaZapisow(okno), Qt::Key_Return);
+    listaPoPytaniu = okno.isVisible();
+    QTest::keyClick(&ListaZapisow(okno), Qt::Key_Escape);
+  });
+  Klawisz(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(rozmowa.pytania, std::vector<std::string>{std::string(teksty::NowaGraBezZapisu)});
+  EXPECT_TRUE(listaPoPytaniu);
+  EXPECT_EQ(stan().IDGry, 0);
+  EXPECT_EQ(gra().model().Plansza[p.x][p.y], 5);
+  EXPECT_TRUE(stan().MoznaCofnac);
+  EXPECT_EQ(stan().CzasSesji, 12);
+
+  rozmowa.odpowiedzi = {true};
+  GdyOknoModalne([](QWidget& okno) { QTest::keyClick(&ListaZapisow(okno), Qt::Key_Return); });
+  Klawisz(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(rozmowa.pytania.size(), 2u);
+  EXPECT_EQ(stan().IDGry, 1);
+  EXPECT_TRUE(stan().GraZapisana);
+  EXPECT_FALSE(stan().MoznaCofnac);
+  EXPECT_EQ(gra().Wpis(0).CZAS, 12);
 }
 
 TEST_F(Okno, ZamykanieZNiezapisanymRuchemPyta) {

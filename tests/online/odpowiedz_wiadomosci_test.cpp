@@ -44,8 +44,9 @@ TEST(OdpowiedzWiadomosci, StanZOdpowiedziIUstawien) {
       {"^#^nr=7^pokaz=1", "", {true, 7, true, 800, 500}},  // no items 3 and 4: 800 x 500
       {"^#^nr=7^pokaz=1^sz=640", "", {true, 7, true, 800, 500}},
       {"tekst przed^#^nr=7^pokaz=1^sz=640^wys=480", "", {true, 7, true, 640, 480}},
-      // Seen already: nothing pending, the size still taken.
-      {"^#^nr=7^pokaz=1^sz=640^wys=480", "[Komunikaty]\nKom7=1\n", {false, 0, false, 640, 480}},
+      // Seen already: nothing pending, the size still taken; the number stays
+      // the message on offer.
+      {"^#^nr=7^pokaz=1^sz=640^wys=480", "[Komunikaty]\nKom7=1\n", {false, 7, false, 640, 480}},
       {"^#^nr=7^pokaz=1", "[Komunikaty]\nKom6=1\n", {true, 7, true, 800, 500}},
       {"^#^nr=7^pokaz=1", "[Komunikaty]\nKom7=0\n", {true, 7, true, 800, 500}},
       {"^#^nr=7", "", {false, 0, false, 800, 500}},        // two items or fewer: nothing pending

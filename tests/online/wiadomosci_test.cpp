@@ -2,8 +2,11 @@
 // window with the page fetched from it, and the seen message's key.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QNetworkAccessManager>
 #include <QTextBrowser>
+#include <QTimer>
+#include <optional>
 
 #include "czekanie.h"
 #include "data/adres_serwisu.h"
@@ -12,6 +15,7 @@
 #include "folder_tymczasowy.h"
 #include "online/okno_wiadomosci.h"
 #include "online/zapytania_startu.h"
+#include "rozmowa_nagrywajaca.h"
 #include "serwis_wzorcowy.h"
 
 using namespace tarsel;
@@ -43,6 +47,23 @@ class Wiadomosci : public ::testing::Test {
     if (rozmiar) *rozmiar = okno.size();
     EXPECT_EQ(okno.windowTitle(), QString::fromUtf8("Tarsel SUDOKU - Wiadomości"));
     return okno.Przegladarka().toPlainText();
+  }
+
+  // PokazWiadomosci as F6 calls it: the text of the window's page when a
+  // window opened (it is closed once the page is in), nullopt when none did.
+  std::optional<QString> PokazJakF6(const StanWiadomosci& stan, RozmowaNagrywajaca& rozmowa) {
+    std::optional<QString> tekst;
+    QTimer zamykanie;
+    zamykanie.setInterval(10);
+    QObject::connect(&zamykanie, &QTimer::timeout, [&] {
+      auto* okno = dynamic_cast<TFWiadomosci*>(QApplication::activeModalWidget());
+      if (okno == nullptr || !okno->Wczytana()) return;
+      tekst = okno->Przegladarka().toPlainText();
+      okno->reject();
+    });
+    zamykanie.start();
+    PokazWiadomosci(siec, stan, Strona(), dane.Sciezka(), {}, rozmowa);
+    return tekst;
   }
 
   FolderTymczasowy serwisFolder, dane;
@@ -93,6 +114,43 @@ TEST_F(Wiadomosci, TylkoWskaznikAzDoOtwarcia) {
 TEST_F(Wiadomosci, BezNowegoKomunikatuZapisujeKom0) {
   Pokaz(StanWiadomosci{});
   EXPECT_EQ(CzytajKomunikat(dane.Sciezka(), 0), 1);
+}
+
+// F6 and the top bar: with no message on offer the game's own box says so,
+// no window opens and nothing is marked seen; a message on offer shows its
+// page, also one seen already.
+TEST_F(Wiadomosci, BezKomunikatuPudelkoZamiastStrony) {
+  const struct {
+    const char* opis;
+    const char* odpowiedz;  // nullptr: the service did not answer
+    const char* ustawienia;
+    bool strona;
+  } przypadki[] = {
+      {"service silent", nullptr, "", false},
+      {"no message in the answer", "^#^nr=7", "", false},
+      {"a new message", "^#^nr=7^pokaz=0", "", true},
+      {"a message seen already", "^#^nr=7^pokaz=0", "[Komunikaty]\r\nKom7=1\r\n", true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    FolderTymczasowy folderDanych;
+    if (*p.ustawienia) folderDanych.Zapisz("settings.ini", p.ustawienia);
+    const auto odpowiedz = p.odpowiedz ? std::optional<QByteArray>(p.odpowiedz) : std::nullopt;
+    const StanWiadomosci stan = SprawdzWiadomosci(odpowiedz, folderDanych.Sciezka());
+    RozmowaNagrywajaca rozmowa;
+    const std::optional<QString> strona = PokazJakF6(stan, rozmowa);
+    EXPECT_EQ(strona.has_value(), p.strona);
+    if (p.strona) {
+      EXPECT_TRUE(strona->contains("Nowa plansza SOHEI")) << strona->toStdString();
+      EXPECT_TRUE(rozmowa.komunikaty.empty());
+      EXPECT_EQ(CzytajKomunikat(dane.Sciezka(), 7), 1);
+    } else {
+      EXPECT_EQ(rozmowa.komunikaty,
+                (std::vector<RozmowaNagrywajaca::Komunikat>{{"Brak wiadomości.", ZnakBrak}}));
+      EXPECT_FALSE(fs::exists(dane.Sciezka() / "settings.ini"));
+    }
+    fs::remove(dane.Sciezka() / "settings.ini");
+  }
 }
 
 // A page that cannot be loaded shows a short Polish text.

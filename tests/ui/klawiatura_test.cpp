@@ -31,7 +31,9 @@ class Klawiatura : public OknoTestowe {
   }
 };
 
-TEST_F(Klawiatura, CtrlZCyfraToNotatkaAPuszczonyCtrlToWartosc) {
+// A digit is a note exactly when Ctrl is held as it goes down, whenever
+// Ctrl is let go and whenever the frame comes.
+TEST_F(Klawiatura, CtrlPrzyWcisnieciuCyfryDecydujeONotatce) {
   Otworz(0);
   const Pole p = PustePola()[0];
   gra->Zaznacz(p);
@@ -44,13 +46,72 @@ TEST_F(Klawiatura, CtrlZCyfraToNotatkaAPuszczonyCtrlToWartosc) {
   EXPECT_EQ(model().Notatki[p.x][p.y], "5");
   EXPECT_EQ(model().Plansza[p.x][p.y], 0);
 
+  // Ctrl let go before the digit and before the frame: still a note (5 off).
   Wcisnij(Qt::Key_Control);
   Wcisnij(Qt::Key_5, Ctrl, U'5');
   Pusc(Qt::Key_Control);
   Pusc(Qt::Key_5);
   Klatka();
+  EXPECT_EQ(model().Notatki[p.x][p.y], "");
+  EXPECT_EQ(model().Plansza[p.x][p.y], 0);
+
+  // Ctrl pressed after the digit went down: a value.
+  Wcisnij(Qt::Key_5, Bez, U'5');
+  Wcisnij(Qt::Key_Control);
+  Pusc(Qt::Key_5);
+  Klatka();
+  Pusc(Qt::Key_Control);
   EXPECT_EQ(model().Plansza[p.x][p.y], 5);
-  EXPECT_EQ(model().Notatki[p.x][p.y], "5");
+
+  // A release whose press went to another window requests nothing.
+  Pusc(Qt::Key_7);
+  EXPECT_EQ(okno.ZadanieCyfry, 0);
+}
+
+// Ctrl's release taken by another window: the next key without Ctrl says
+// it is up, and the digit is a value.
+TEST_F(Klawiatura, CtrlZKolejnegoKlawisza) {
+  Otworz(0);
+  const Pole p = PustePola()[0];
+  gra->Zaznacz(p);
+  Wcisnij(Qt::Key_Control);
+  ASSERT_TRUE(okno.TrybNotatek);
+  Wcisnij(Qt::Key_4, Bez, U'4');
+  EXPECT_FALSE(okno.TrybNotatek);
+  Pusc(Qt::Key_4);
+  Klatka();
+  EXPECT_EQ(model().Plansza[p.x][p.y], 4);
+  EXPECT_EQ(model().Notatki[p.x][p.y], "");
+}
+
+// Ctrl+S asks about replacing the save, and the box takes the releases of S
+// and Ctrl. With the keyboard back they are read again: a later Ctrl+Z
+// undoes and does not save again.
+TEST_F(Klawiatura, PoOknieTrzymaneKlawiszeOdczytaneZnowu) {
+  Otworz(0);
+  const auto puste = PustePola();
+  Wpisz(puste[0], 3);
+  gra->ZapiszGre();
+  Wpisz(puste[1], 4);
+  rozmowa.odpowiedzi = {true};
+  Wcisnij(Qt::Key_Control);
+  Wcisnij(Qt::Key_S, Ctrl, U'\x13');
+  ASSERT_EQ(rozmowa.pytania.size(), 1u);
+  ASSERT_TRUE(okno.TrzymaS);
+
+  KlawiszeOdczytane(okno, Bez);
+  EXPECT_FALSE(okno.TrybNotatek);
+  EXPECT_FALSE(okno.TrzymaS);
+  Wpisz(puste[2], 5);
+  Wpisz(puste[3], 6);
+  Wcisnij(Qt::Key_Control);
+  Wcisnij(Qt::Key_Z, Ctrl, U'\x1a');
+  EXPECT_EQ(model().Plansza[puste[3].x][puste[3].y], 0);
+  EXPECT_EQ(rozmowa.pytania.size(), 1u);
+  EXPECT_TRUE(stan().MoznaCofnac);
+
+  KlawiszeOdczytane(okno, Ctrl);  // still held, says the system
+  EXPECT_TRUE(okno.TrybNotatek);
 }
 
 TEST_F(Klawiatura, DeleteWymazujeACtrlDeleteCzysciNotatki) {
@@ -301,6 +362,24 @@ TEST_F(Klawiatura, ZnakiPlanszy) {
   stan().MenuRozwiniete = false;
   Znak(U'8');
   EXPECT_EQ(stan().Rodzaj, 1);
+}
+
+// A board opened with Enter leaves the player's kind and difficulty in the
+// player file, as the mouse's "Graj" does: a game killed later starts on them.
+TEST_F(Klawiatura, EnterZapisujeRodzajITrudnoscGracza) {
+  Wybierz();
+  Znak(U'8');
+  Znak(U'.');
+  Wcisnij(Qt::Key_Down);
+  KrokKlawiaturyWyboru(*gra, okno);
+  ASSERT_EQ(stan().Rodzaj, 9);
+  ASSERT_EQ(GraczNaDysku().ost_rodz_sud, 1);
+  Znak(U'\r');
+  ASSERT_EQ(stan().EkranWyboru, 0);
+  const TGracz naDysku = GraczNaDysku();
+  EXPECT_EQ(naDysku.ost_rodz_sud, 9);
+  EXPECT_EQ(naDysku.sud_trudnosc[9], 1);
+  EXPECT_EQ(naDysku.sud_plansza[9][1], 1);
 }
 
 TEST_F(Klawiatura, ZnakiWyboru) {

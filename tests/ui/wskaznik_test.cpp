@@ -2,7 +2,11 @@
 // slider drag, highlights and the hand cursor.
 #include "ui/wskaznik.h"
 
+#include <vector>
+
 #include "okno_testowe.h"
+#include "ui/klatka.h"
+#include "ui/plotno_nagrywajace.h"
 
 using namespace tarsel;
 
@@ -572,4 +576,56 @@ TEST_F(Wskaznik, DwuklikOtwieraWiersz) {
   Ruch({700, 130});
   MyszDwuklik(*gra, okno);
   EXPECT_EQ(stan().EkranWyboru, 1);
+}
+
+// Highlights follow a change of screen, not only the pointer. POWTÓRZ is
+// clicked, then another board opens with the pointer still over the button:
+// it has nothing to redo there and is not drawn lit. Back on the selection
+// screen the button under the pointer lights up at once.
+TEST_F(Wskaznik, PodswietleniaPoZmianieEkranu) {
+  // The images the frame draws at (x, y) from list l.
+  const auto obrazyNa = [&](Lista l, int x, int y) {
+    PlotnoNagrywajace p;
+    tarsel::Klatka(*gra, okno, p, GodzinaDnia{});
+    std::vector<int> i;
+    for (const NaPlotnie& n : p.rysunki)
+      if (n.co == NaPlotnie::Co::Obraz && n.lista == l && n.x == x && n.y == y) i.push_back(n.i);
+    return i;
+  };
+  Otworz(0);
+  RuchyDoCofnieciaIPowtorzenia();
+  const Punkt powtorz = Srodek(regiony::PrzyciskPowtorz);
+  Ruch(powtorz);
+  EXPECT_EQ(obrazyNa(Lista::Drewno, 917, 547), std::vector<int>{18});
+  Klik(powtorz);
+  ASSERT_FALSE(stan().MoznaPowtorzyc);
+
+  ASSERT_TRUE(gra->OtworzNowaGre(1));
+  EXPECT_TRUE(obrazyNa(Lista::Drewno, 917, 547).empty());
+  EXPECT_FALSE(okno.Podswietlony(Region::PrzyciskPowtorz));
+  EXPECT_FALSE(okno.KursorReki);
+
+  // The same board opened anew counts as a change too.
+  RuchyDoCofnieciaIPowtorzenia();
+  Ruch(powtorz);
+  ASSERT_TRUE(okno.Podswietlony(Region::PrzyciskPowtorz));
+  gra->ZacznijOdNowa();
+  EXPECT_TRUE(obrazyNa(Lista::Drewno, 917, 547).empty());
+
+  const Punkt graj = Srodek(regiony::PrzyciskGraj);
+  Ruch(graj);
+  ASSERT_FALSE(okno.Podswietlony(Region::PrzyciskGraj));
+  gra->NowaGra();
+  ASSERT_EQ(stan().EkranWyboru, 1);
+  EXPECT_EQ(obrazyNa(Lista::DrewnoWyborGry, 853, 719), std::vector<int>{32});
+  EXPECT_TRUE(okno.KursorReki);
+
+  // Only the highlights: a game menu open under a pointer resting on another
+  // menu bar entry stays open (a movement there would close it).
+  ASSERT_TRUE(gra->OtworzNowaGre(2));
+  Ruch(Srodek(regiony::PasekPomoc));
+  stan().MenuRozwiniete = true;
+  ASSERT_TRUE(gra->OtworzNowaGre(3));
+  EXPECT_EQ(obrazyNa(Lista::Drewno_menu, 1, 2), std::vector<int>{19});
+  EXPECT_TRUE(stan().MenuRozwiniete);
 }
