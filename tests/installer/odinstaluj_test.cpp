@@ -22,37 +22,47 @@ struct Postep : PostepInstalacji {
   void Czekaj(int) override {}
 };
 
+// The game installed into t from the test medium; the error text.
+QString InstalujDo(const DomTestowy& d, const fs::path& t) {
+  ZadanieInstalacji z;
+  z.cel = t;
+  z.program = "tarsel-sudoku";
+  z.grupa = "Kalmeria/Tarsel SUDOKU";
+  z.skrot = "Tarsel SUDOKU";
+  z.zrodlo = d.nosnik;
+  Postep p;
+  return Instaluj(z, d.foldery, p);
+}
+
+// The uninstall script of the installation in t, run in the test home: its
+// exit code; its output in wyjscie.
+int OdinstalujZ(const DomTestowy& d, const fs::path& t, const QStringList& argumenty, std::string* wyjscie) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", QString::fromStdString(d.dom.string()));
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString((d.dom / ".config").string()));
+  p.setProcessEnvironment(env);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.setStandardInputFile(QProcess::nullDevice());
+  p.start(QString::fromStdString((t / SkryptOdinstalowania).string()), argumenty);
+  p.waitForFinished();
+  if (wyjscie) *wyjscie = p.readAll().toStdString();
+  return p.exitCode();
+}
+
 struct Odinstalowanie : ::testing::Test {
   DomTestowy d;
   fs::path t;
   fs::path danePrzegraczy;
   void SetUp() override {
     t = d.foldery.baza / "Kalmeria/Tarsel SUDOKU";
-    ZadanieInstalacji z;
-    z.cel = t;
-    z.program = "tarsel-sudoku";
-    z.grupa = "Kalmeria/Tarsel SUDOKU";
-    z.skrot = "Tarsel SUDOKU";
-    z.zrodlo = d.nosnik;
-    Postep p;
-    ASSERT_EQ(Instaluj(z, d.foldery, p), QString());
+    ASSERT_EQ(InstalujDo(d, t), QString());
     danePrzegraczy = d.dom / ".local/share/Tarsel SUDOKU";
     fs::create_directories(danePrzegraczy / "Dane");
     std::ofstream(danePrzegraczy / "Dane/dane.xml") << "<GRACZE/>";
   }
-  // The script's exit code; its output in wyjscie.
   int Uruchom(const QStringList& argumenty, std::string* wyjscie = nullptr) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", QString::fromStdString(d.dom.string()));
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString((d.dom / ".config").string()));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(QString::fromStdString((t / SkryptOdinstalowania).string()), argumenty);
-    p.waitForFinished();
-    if (wyjscie) *wyjscie = p.readAll().toStdString();
-    return p.exitCode();
+    return OdinstalujZ(d, t, argumenty, wyjscie);
   }
   void ZmienZapis(const std::string& z, const std::string& na) {
     std::string tresc = Czytaj(t / "zr.dat");
@@ -134,31 +144,16 @@ TEST(OdinstalowanieZFolderu, TheUsersFilesInAnExistingFolderStay) {
   fs::create_directories(t / "Plansza");
   std::ofstream(t / "list.txt") << "moje";
   std::ofstream(t / "Plansza/notatki.txt") << "moje notatki";
-  ZadanieInstalacji z;
-  z.cel = t;
-  z.program = "tarsel-sudoku";
-  z.grupa = "Kalmeria/Tarsel SUDOKU";
-  z.skrot = "Tarsel SUDOKU";
-  z.zrodlo = d.nosnik;
-  Postep p;
-  ASSERT_EQ(Instaluj(z, d.foldery, p), QString());
+  ASSERT_EQ(InstalujDo(d, t), QString());
   // Installing again keeps the record of what the first installation made.
-  ASSERT_EQ(Instaluj(z, d.foldery, p), QString());
+  ASSERT_EQ(InstalujDo(d, t), QString());
   const std::string spis = Czytaj(t / PlikSpisu);
   EXPECT_EQ(spis.find("D " + t.string() + "\n"), std::string::npos) << spis;
   EXPECT_NE(spis.find("D " + (t / "Dane").string() + "\n"), std::string::npos) << spis;
   std::ofstream(t / "Dane/source1.dxg", std::ios::app) << "zmiana";
 
-  QProcess skrypt;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("HOME", QString::fromStdString(d.dom.string()));
-  env.insert("XDG_CONFIG_HOME", QString::fromStdString((d.dom / ".config").string()));
-  skrypt.setProcessEnvironment(env);
-  skrypt.setProcessChannelMode(QProcess::MergedChannels);
-  skrypt.start(QString::fromStdString((t / SkryptOdinstalowania).string()), {"--tak"});
-  ASSERT_TRUE(skrypt.waitForFinished());
-  const std::string wyjscie = skrypt.readAll().toStdString();
-  EXPECT_EQ(skrypt.exitCode(), 0) << wyjscie;
+  std::string wyjscie;
+  EXPECT_EQ(OdinstalujZ(d, t, {"--tak"}, &wyjscie), 0) << wyjscie;
   EXPECT_NE(wyjscie.find("pozostaje"), std::string::npos) << wyjscie;
 
   EXPECT_EQ(Czytaj(t / "list.txt"), "moje");
