@@ -1,4 +1,5 @@
 // Tarsel SUDOKU: the start-up order. Folders and the old player file, the
+// data folder's lock (a second copy calls the running one to the front), the
 // pictures (decoded in the background), the online queries, the main window,
 // the news answer, the update check, the splash, the players (with their
 // dialog unless exactly one exists), the start of play, the message loop.
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/przywolanie.h"
 #include "data/adres_serwisu.h"
 #include "data/blokada.h"
 #include "data/foldery.h"
@@ -51,15 +53,20 @@ int main(int argc, char** argv) {
   tarsel::WczytajTlumaczeniaQt(program);
   const fs::path lokalne = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
   const tarsel::Foldery foldery = tarsel::UstalFoldery(program, lokalne);
+  const QString dane = QString::fromStdString((program / "Dane").string());
   tarsel::BlokadaFolderu blokada(foldery.Danych);
   {
     tarsel::RozmowaSystemowa systemowa;
     tarsel::PrzygotujFolderDanych(foldery, systemowa);
-    if (!blokada.Zajmij()) {
-      systemowa.PokazKomunikat(std::string(tarsel::teksty::GraJuzUruchomiona), tarsel::ZnakBrak);
-      return 0;
-    }
   }
+  // A copy already playing on the folder is brought to the front; this one
+  // says so in the game's own box and ends.
+  if (!blokada.Zajmij()) {
+    tarsel::PrzywolajUruchomiona(foldery.Danych);
+    tarsel::RozmowaOkien(dane).PokazKomunikat(std::string(tarsel::teksty::GraJuzUruchomiona), tarsel::ZnakBrak);
+    return 0;
+  }
+  tarsel::NasluchPrzywolania nasluch(foldery.Danych);
   // The pictures: every list's file is checked now, the sheets are decoded
   // in the background while start-up goes on, the selection screen's first.
   tarsel::ZestawObrazow obrazy;
@@ -80,9 +87,9 @@ int main(int argc, char** argv) {
   const std::string serwis = tarsel::WczytajAdresSerwisu(foldery.Danych);
   tarsel::ZapytaniaStartu zapytania(siec, serwis, tarsel::WersjaProgramu());
 
-  const QString dane = QString::fromStdString((program / "Dane").string());
   tarsel::RozmowaOkien rozmowa(dane);
   tarsel::TGlowna glowna(foldery, rozmowa, obrazy, static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+  nasluch.przywolano = [&glowna] { tarsel::NaWierzch(glowna); };
   tarsel::Gra& gra = glowna.gra();
   rozmowa.UstawRodzica(&glowna);
   rozmowa.UstawFlageOkna(&gra.stan().OknoDialogu);
