@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/pamiec_sterty.h"
 #include "app/przywolanie.h"
 #include "data/adres_serwisu.h"
 #include "data/blokada.h"
@@ -45,6 +46,7 @@
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  tarsel::OddawajDuzeBloki();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarsel SUDOKU");
 
