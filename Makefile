@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench fuzz dist aktualizacja clean
+.PHONY: all deps build run test bench fuzz dist deb aktualizacja clean
 
 all: build
 
@@ -28,6 +28,15 @@ dist: build
 	cmake --build build -j $(JOBS) --target nosnik
 	rm -rf dist && mkdir dist
 	cp -a build/nosnik/Tarsel_SUDOKU/. build/nosnik/Tarsel_SUDOKU.tar.gz dist/
+
+# The Debian package tarsel-sudoku_<version>_<arch>.deb of a release build in
+# build-deb/, then its test: the fields and files, lintian, appstreamcli,
+# desktop-file-validate, and the game started from the unpacked package.
+deb: deps
+	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARSEL_PACKAGED=ON -DTARSEL_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build build-deb -j $(JOBS)
+	cd build-deb && cpack -G DEB
+	ctest --test-dir build-deb --output-on-failure --no-tests=error
 
 # The signed update of the current build and the reference service's folder
 # around it, in build/dist: `build/tools/serwis/tarsel-serwis build/dist`
@@ -63,4 +72,4 @@ fuzz: deps
 	done
 
 clean:
-	rm -rf build build-asan build-bench build-fuzz dist
+	rm -rf build build-asan build-bench build-fuzz build-deb dist

@@ -38,6 +38,7 @@
 #include "online/zapytania_startu.h"
 #include "pomiar_startu.h"
 #include "rozmowa_systemowa.h"
+#include "tozsamosc.h"
 #include "uruchamianie_programu.h"
 #include "ui/czcionki_programu.h"
 #include "ui/glowna.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   tarsel::OddawajDuzeBloki();
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Tarsel SUDOKU");
+  tarsel::UstawTozsamosc();
 
   const fs::path program = QCoreApplication::applicationDirPath().toStdString();
   tarsel::WczytajCzcionkiProgramu(program / "Czcionki");
@@ -83,11 +84,12 @@ int main(int argc, char** argv) {
   }
 
   // The news and update queries go out together: a service that does not
-  // answer costs the start-up one time limit, not two.
+  // answer costs the start-up one time limit, not two. A packaged game asks
+  // no update: the distribution brings its new versions.
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   QNetworkAccessManager siec;
   const std::string serwis = tarsel::WczytajAdresSerwisu(foldery.Danych);
-  tarsel::ZapytaniaStartu zapytania(siec, serwis, tarsel::WersjaProgramu());
+  tarsel::ZapytaniaStartu zapytania(siec, serwis, tarsel::WersjaProgramu(), tarsel::AktualizujeSieSama());
 
   tarsel::RozmowaOkien rozmowa(dane);
   tarsel::TGlowna glowna(foldery, rozmowa, obrazy, static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
@@ -101,12 +103,12 @@ int main(int argc, char** argv) {
   gra.stan().FlagaAktualizacji = tarsel::WczytajAktuInfo(foldery.Danych);
   // The update check; with a new version in place the game ends and the new
   // one starts. Its question and message have no owner.
-  {
+  if (zapytania.aktualizacja) {
     tarsel::RozmowaOkien bezWlasciciela(dane);
     tarsel::UruchamianieProgramu uruchamianie(blokada);
     const fs::path sciezka = QCoreApplication::applicationFilePath().toStdString();
     const tarsel::Instalacja instalacja{program, sciezka, tarsel::KluczWydania()};
-    if (tarsel::SprawdzAktualizacje(zapytania.aktualizacja.Czekaj(),
+    if (tarsel::SprawdzAktualizacje(zapytania.aktualizacja->Czekaj(),
                                     {siec, instalacja, tarsel::StalaWersjaProgramu(), gra.stan().FlagaAktualizacji,
                                      bezWlasciciela, uruchamianie, dane}) == tarsel::PoAktualizacji::NowaWersja)
       return 0;
@@ -144,7 +146,8 @@ int main(int argc, char** argv) {
   // The saved games from the game menu and Ctrl+O; the options from the menu
   // bar and F4 (the display mode follows).
   glowna.okienka.zapisy = [&] { tarsel::PokazListeZapisow(gra, rozmowa, dane, &glowna); };
-  glowna.okienka.ustawienia = [&] { tarsel::PokazOpcje(gra, rozmowa, dane, &glowna); };
+  const auto noweWersje = tarsel::AktualizujeSieSama() ? tarsel::NoweWersje::ZGry : tarsel::NoweWersje::ZPakietow;
+  glowna.okienka.ustawienia = [&] { tarsel::PokazOpcje(gra, rozmowa, dane, &glowna, noweWersje); };
   // The print options from the game menu and the D key; the game opens them
   // only with the print button shown.
   glowna.okienka.drukuj = [&](int) {

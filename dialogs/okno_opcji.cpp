@@ -23,13 +23,17 @@ QLabel* Obraz(QWidget* rodzic, const QString& nazwa, QPoint miejsce, const QDir&
 
 }  // namespace
 
-TFOpcje::TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), rozmowa_(rozmowa), logika_(gra) {
+TFOpcje::TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic, NoweWersje noweWersje)
+    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      rozmowa_(rozmowa),
+      logika_(gra),
+      noweWersje_(noweWersje) {
   setObjectName("TFOpcje");
   setWindowTitle(QString::fromUtf8("Tarsel SUDOKU - OPCJE"));
   setFixedSize(RozmiarOknaOpcji);
   const QDir d(obrazy);
-  TloOkna(this, "Image1", d.filePath("opcje.png"), RozmiarOknaOpcji);
+  TloOkna(this, "Image1", d.filePath(noweWersje == NoweWersje::ZPakietow ? "opcje_pakiet.png" : "opcje.png"),
+          RozmiarOknaOpcji);
   for (std::size_t i = 0; i < ParyOpcji.size(); ++i) {
     const ParaOpcji& p = ParyOpcji[i];
     const QString nazwa = QString::fromLatin1(p.nazwa);
@@ -56,8 +60,10 @@ TFOpcje::TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rod
 void TFOpcje::Odswiez() {
   for (std::size_t i = 0; i < ParyOpcji.size(); ++i) {
     const int n = static_cast<int>(i);
-    a_[i]->setVisible(Opcje::Widoczna(n));
-    b_[i]->setVisible(Opcje::Widoczna(n) && logika_.Zaznaczona(n));
+    const bool widoczna = Opcje::Widoczna(n) &&
+                          !(noweWersje_ == NoweWersje::ZPakietow && ParyOpcji[i].grupa == GrupaOpcji::Aktualizacja);
+    a_[i]->setVisible(widoczna);
+    b_[i]->setVisible(widoczna && logika_.Zaznaczona(n));
   }
 }
 
@@ -83,8 +89,8 @@ void TFOpcje::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-void PokazOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic) {
-  TFOpcje okno(gra, rozmowa, obrazy, rodzic);
+void PokazOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic, NoweWersje noweWersje) {
+  TFOpcje okno(gra, rozmowa, obrazy, rodzic, noweWersje);
   okno.exec();
 }
 

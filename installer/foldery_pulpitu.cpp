@@ -24,6 +24,7 @@ FolderyPulpitu FolderySystemowe() {
   f.katalogiMenu = dane / "desktop-directories/";
   f.menuScalone = Sciezka(QStandardPaths::GenericConfigLocation) / "menus/applications-merged/";
   f.pulpit = Sciezka(QStandardPaths::DesktopLocation) / "";
+  f.ikony = dane / "icons/hicolor/";
   return f;
 }
 

@@ -11,6 +11,7 @@ struct FolderyPulpitu {
   std::filesystem::path katalogiMenu;  // ~/.local/share/desktop-directories/
   std::filesystem::path menuScalone;   // ~/.config/menus/applications-merged/
   std::filesystem::path pulpit;        // the XDG desktop folder
+  std::filesystem::path ikony;         // ~/.local/share/icons/hicolor/, the icon theme
 };
 
 // The folders of the user running the installer, from HOME, the XDG

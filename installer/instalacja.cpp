@@ -80,6 +80,15 @@ QString Instaluj(const ZadanieInstalacji& z, const FolderyPulpitu& f, PostepInst
     postep.Pompuj();
   }
 
+  // The icon in every size the medium has, in the theme of the user's menu.
+  for (const auto& rozmiar : fs::directory_iterator(f.ikony.is_absolute() ? z.zrodlo / FolderIkon : fs::path(), ec)) {
+    const fs::path wzgledna = rozmiar.path().filename() / "apps" / (std::string(IdentyfikatorGry) + ".png");
+    const fs::path cel = f.ikony / wzgledna;
+    if (fs::is_regular_file(z.zrodlo / FolderIkon / wzgledna, ec) && UtworzFoldery(cel.parent_path(), spis) &&
+        Kopiuj(z.zrodlo / FolderIkon / wzgledna, cel, fs::perms(0644)))
+      DodajPlik(spis, cel);
+  }
+
   // The group: a folder of the applications folder per level, each level a
   // submenu of its own.
   const QStringList poziomy = PoziomyGrupy(z.grupa);
@@ -93,7 +102,7 @@ QString Instaluj(const ZadanieInstalacji& z, const FolderyPulpitu& f, PostepInst
     Zapisz(f.katalogiMenu / P(NazwaKatalogu(poziomy, i)), WpisKatalogu(poziomy[i]));
   }
   const QString skrot = z.skrot + QStringLiteral(".desktop");
-  const QByteArray wpis = WpisSkrotu(z.skrot, program, t / IkonaGry, false);
+  const QByteArray wpis = WpisSkrotu(z.skrot, program, false);
   ZapisInstalacji zapis;
   zapis.skasuj = t;
   zapis.grupa = folderGrupy / P(skrot);
@@ -101,7 +110,7 @@ QString Instaluj(const ZadanieInstalacji& z, const FolderyPulpitu& f, PostepInst
   if (!poziomy.isEmpty()) Zapisz(f.menuScalone / P(NazwaMenu(poziomy)), PlikMenu(poziomy, IdentyfikatorWGrupie(poziomy, z.skrot)));
   // The desktop runs only entries marked executable.
   if (z.skrotNaPulpicie && Zapisz(f.pulpit / P(skrot), wpis, Wykonywalny)) zapis.pulpit = f.pulpit / P(skrot);
-  if (z.skrotWMenuStart && Zapisz(f.aplikacje / P(skrot), WpisSkrotu(z.skrot, program, t / IkonaGry, true)))
+  if (z.skrotWMenuStart && Zapisz(f.aplikacje / P(skrot), WpisSkrotu(z.skrot, program, true)))
     zapis.start = f.aplikacje / P(skrot);
 
   if (!Zapisz(t / PlikZapisu, TrescZapisu(zapis)))

@@ -1,6 +1,7 @@
 // The installation: the game folder, the program and the uninstall script
 // copied from the installer's folder, the archives unpacked into it, the
-// menu group and the shortcuts, and the record "zr.dat".
+// game's icon in the icon theme, the menu group and the shortcuts, and the
+// record "zr.dat".
 #pragma once
 
 #include <QString>
@@ -17,7 +18,9 @@ inline constexpr char ArchiwumGry[] = "su.cab";
 inline constexpr char ArchiwumDodatkowe[] = "Rezurada.cab";
 inline constexpr char SkryptOdinstalowania[] = "Odinstaluj_PV_Tarsel_SUDOKU.sh";
 inline constexpr char PlikZapisu[] = "zr.dat";
-inline constexpr char IkonaGry[] = "tarsel-sudoku.png";
+// The game's icon on the medium, one file a size as in a theme folder
+// ("48x48/apps/tarsel-sudoku.png" ...), copied into the user's theme.
+inline constexpr char FolderIkon[] = "Ikony";
 inline constexpr char TekstFolderuMenu[] = "Zakładanie folderu w menu aplikacji";
 
 struct ZadanieInstalacji {

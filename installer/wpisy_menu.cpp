@@ -29,8 +29,7 @@ QString ExecProgramu(const std::filesystem::path& program) {
   return Wartosc('"' + cytat + '"');
 }
 
-QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program, const std::filesystem::path& ikona,
-                      bool wKategoriiGier) {
+QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program, bool wKategoriiGier) {
   const QString t = QStringLiteral(
                         "[Desktop Entry]\n"
                         "Type=Application\n"
@@ -40,9 +39,10 @@ QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program
                         "Exec=%2\n"
                         "Path=%3\n"
                         "Icon=%4\n"
+                        "StartupWMClass=%4\n"
                         "Terminal=false\n")
                         .arg(Wartosc(nazwa), ExecProgramu(program), Wartosc(Sciezka(program.parent_path())),
-                             Wartosc(Sciezka(ikona)));
+                             QString::fromLatin1(IdentyfikatorGry));
   return (wKategoriiGier ? t + QStringLiteral("Categories=Game;LogicGame;\n") : t).toUtf8();
 }
 

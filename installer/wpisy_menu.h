@@ -10,11 +10,16 @@
 
 namespace instalator {
 
-// A shortcut that starts program in its own folder. Only the entry of the
-// menu's games category names the categories: the group's entry and the
-// desktop's would put the game into that category a second time.
-QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program,
-                      const std::filesystem::path& ikona, bool wKategoriiGier);
+// The game's name towards the desktop: its icon's name in the icon theme and
+// the class of its windows, the same word as the game gives itself.
+inline constexpr char IdentyfikatorGry[] = "tarsel-sudoku";
+
+// A shortcut that starts program in its own folder, with the game's icon
+// from the theme and the class of its windows (StartupWMClass), so that a
+// launcher matches the window to the entry. Only the entry of the menu's
+// games category names the categories: the group's entry and the desktop's
+// would put the game into that category a second time.
+QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program, bool wKategoriiGier);
 // The Exec value for a program without arguments, quoted as entries need.
 QString ExecProgramu(const std::filesystem::path& program);
 

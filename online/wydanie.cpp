@@ -18,4 +18,6 @@ std::string StalaWersjaProgramu() {
 
 QByteArray KluczWydania() { return OdczytajBase64(QStringLiteral(TARSEL_KLUCZ_PUBLICZNY), DlugoscKlucza).value_or(QByteArray()); }
 
+bool AktualizujeSieSama() { return !TARSEL_PACKAGED; }
+
 }  // namespace tarsel

@@ -1,6 +1,7 @@
-// What this build is: the version it reports and the public key of the
-// maker, against which a downloaded update is checked. Both are fixed when
-// the game is built (CMake: TARSEL_WERSJA, TARSEL_KLUCZ_PUBLICZNY).
+// What this build is: the version it reports, the public key of the maker,
+// against which a downloaded update is checked, and whether it updates
+// itself at all. All are fixed when the game is built (CMake: TARSEL_WERSJA,
+// TARSEL_KLUCZ_PUBLICZNY, TARSEL_PACKAGED).
 #pragma once
 
 #include <QByteArray>
@@ -17,5 +18,9 @@ std::string StalaWersjaProgramu();
 
 // The Ed25519 public key, 32 bytes; empty when the build's key is not one.
 QByteArray KluczWydania();
+
+// False in a packaged build: the system's package manager brings its new
+// versions, so it neither asks the update service nor replaces itself.
+bool AktualizujeSieSama();
 
 }  // namespace tarsel

@@ -71,9 +71,10 @@ if [ -n "$grupa" ] && [[ "$grupa" == */applications/*/* ]]; then
   done
 fi
 
-# The game folder: exactly what the installation made, listed in
-# zr_pliki.dat: a file only while it is as it was written, a folder only when
-# it is empty. Whatever else lies there is the user's and stays.
+# The game folder and the game's icon in the icon theme: exactly what the
+# installation made, listed in zr_pliki.dat: a file only while it is as it was
+# written, a folder only when it is empty. Whatever else lies there is the
+# user's and stays.
 cd / || blad "nie można przejść do folderu /."
 foldery=()
 while IFS= read -r wiersz || [ -n "$wiersz" ]; do
@@ -83,7 +84,7 @@ while IFS= read -r wiersz || [ -n "$wiersz" ]; do
       reszta=${wiersz#F }
       rozmiar=${reszta%% *}; reszta=${reszta#* }
       skrot=${reszta%% *}; plik=${reszta#* }
-      case "$plik" in "$skasuj"/*) ;; *) continue ;; esac
+      case "$plik" in "$skasuj"/* | */icons/hicolor/*/apps/tarsel-sudoku.png) ;; *) continue ;; esac
       if [ -f "$plik" ] && [ ! -L "$plik" ] && [ "$(stat -c %s -- "$plik")" = "$rozmiar" ] \
          && [ "$(sha256sum < "$plik" | cut -d' ' -f1)" = "$skrot" ]; then
         rm -f -- "$plik"
@@ -96,7 +97,8 @@ rm -f -- "$spis" "$zapis"
 # The deepest first: the folders were listed in the order they were made.
 for ((i = ${#foldery[@]} - 1; i >= 0; i--)); do
   f=${foldery[i]}
-  case "$f" in "$skasuj" | "$skasuj"/*) ;; *) [[ "$skasuj" == "$f"/* ]] || continue ;; esac
+  case "$f" in "$skasuj" | "$skasuj"/* | */icons | */icons/hicolor | */icons/hicolor/*) ;;
+    *) [[ "$skasuj" == "$f"/* ]] || continue ;; esac
   [ -d "$f" ] && [ ! -L "$f" ] && rmdir -- "$f" 2>/dev/null
 done
 

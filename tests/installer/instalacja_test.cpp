@@ -75,7 +75,9 @@ TEST_F(Instalacja, PlacesTheGameTheMenuGroupTheShortcutsAndTheRecord) {
   const std::string tresc = Czytaj(start);
   EXPECT_NE(tresc.find("Exec=\"" + (t / "tarsel-sudoku").string() + "\"\n"), std::string::npos) << tresc;
   EXPECT_NE(tresc.find("Categories=Game;LogicGame;\n"), std::string::npos);
-  EXPECT_NE(tresc.find("Icon=" + (t / "tarsel-sudoku.png").string() + "\n"), std::string::npos);
+  // The icon from the user's theme; the class of the game's windows.
+  EXPECT_NE(tresc.find("Icon=tarsel-sudoku\n"), std::string::npos) << tresc;
+  EXPECT_NE(tresc.find("StartupWMClass=tarsel-sudoku\n"), std::string::npos) << tresc;
   // The group's and the desktop's entries name no category: the game shows
   // in the games category only through its own entry, when it was chosen.
   std::string bezKategorii = tresc;
@@ -86,6 +88,16 @@ TEST_F(Instalacja, PlacesTheGameTheMenuGroupTheShortcutsAndTheRecord) {
   const std::string menu = Czytaj(d.foldery.menuScalone / "Kalmeria-Tarsel SUDOKU.menu");
   EXPECT_NE(menu.find("<Filename>Kalmeria-Tarsel SUDOKU-Tarsel SUDOKU.desktop</Filename>"), std::string::npos) << menu;
 
+  // The icon in each size of the medium, in the user's hicolor theme, listed
+  // for removal with the folders made for it.
+  const std::string spis = Czytaj(t / "zr_pliki.dat");
+  for (const char* rozmiar : {"48x48", "256x256"}) {
+    const fs::path ikona = d.foldery.ikony / rozmiar / "apps/tarsel-sudoku.png";
+    EXPECT_EQ(Czytaj(ikona), std::string("ikona ") + rozmiar);
+    EXPECT_NE(spis.find(" " + ikona.string() + "\n"), std::string::npos) << spis;
+    EXPECT_NE(spis.find("D " + ikona.parent_path().string() + "\n"), std::string::npos) << spis;
+  }
+  EXPECT_NE(spis.find("D " + (d.dom / ".local/share/icons").string() + "\n"), std::string::npos) << spis;
   EXPECT_EQ(Czytaj(t / "zr.dat"), "[SKROTY]\r\nstart=" + start.string() + "\r\npulpit=" + pulpit.string() +
                                       "\r\ngrupa=" + grupa.string() + "\r\nodinstaluj=\r\nprezent=\r\nskasuj=" +
                                       t.string() + "\r\nklucz=TarselSUDOKU\r\n");

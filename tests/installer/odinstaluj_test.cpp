@@ -90,6 +90,21 @@ TEST_F(Odinstalowanie, RemovesTheShortcutsTheMenuAndTheFolderButNotThePlayersDat
   EXPECT_TRUE(fs::exists(d.foldery.katalogiMenu / "Kalmeria.directory"));
   EXPECT_TRUE(fs::exists(d.foldery.aplikacje / "Kalmeria/Inna gra/Inna gra.desktop"));
   EXPECT_EQ(Czytaj(danePrzegraczy / "Dane/dane.xml"), "<GRACZE/>");
+  // The icon theme's folders were all made for the game's icon.
+  EXPECT_FALSE(fs::exists(d.dom / ".local/share/icons"));
+}
+
+// The game's icon leaves the theme; a folder of the theme that holds another
+// program's icon stays with it, and an icon the user replaced stays too.
+TEST_F(Odinstalowanie, TheIconLeavesTheThemeAndOtherIconsStay) {
+  std::ofstream(d.foldery.ikony / "48x48/apps/inny-program.png") << "inna";
+  std::ofstream(d.foldery.ikony / "256x256/apps/tarsel-sudoku.png") << "moja";
+  std::string wyjscie;
+  ASSERT_EQ(Uruchom({"--tak"}, &wyjscie), 0) << wyjscie;
+  EXPECT_FALSE(fs::exists(d.foldery.ikony / "48x48/apps/tarsel-sudoku.png"));
+  EXPECT_EQ(Czytaj(d.foldery.ikony / "48x48/apps/inny-program.png"), "inna");
+  EXPECT_EQ(Czytaj(d.foldery.ikony / "256x256/apps/tarsel-sudoku.png"), "moja");
+  EXPECT_NE(wyjscie.find("256x256/apps/tarsel-sudoku.png"), std::string::npos) << wyjscie;
 }
 
 TEST_F(Odinstalowanie, TheLastGameOfTheGroupTakesTheGroupAlong) {

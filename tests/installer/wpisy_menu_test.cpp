@@ -30,7 +30,7 @@ TEST(WpisyMenu, TheProgramIsQuotedAsDesktopEntriesNeed) {
 TEST(WpisyMenu, AnEntryForAnAwkwardFolderStillValidates) {
   QTemporaryDir tmp;
   const fs::path wpis = fs::path(tmp.path().toStdString()) / "gra.desktop";
-  std::ofstream(wpis) << WpisSkrotu("Tarsel SUDOKU", "/home/a$b \"c\" 100%/gra", "/home/a$b/ikona.png", true).toStdString();
+  std::ofstream(wpis) << WpisSkrotu("Tarsel SUDOKU", "/home/a$b \"c\" 100%/gra", true).toStdString();
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start("desktop-file-validate", {QString::fromStdString(wpis.string())});
@@ -64,6 +64,7 @@ TEST(FolderyPulpitu, FollowTheHomeTheXdgVariablesAndTheUserDirs) {
   std::ofstream(tmp.path().toStdString() + "/konf/user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Biurko\"\n";
   const FolderyPulpitu f = FolderySystemowe();
   const fs::path d = dom.toStdString();
+  EXPECT_EQ(f.ikony, d / "dane/icons/hicolor/");
   EXPECT_EQ(f.aplikacje, d / "dane/applications/");
   EXPECT_EQ(f.katalogiMenu, d / "dane/desktop-directories/");
   EXPECT_EQ(f.menuScalone, d / "konf/menus/applications-merged/");

@@ -19,8 +19,8 @@ void ZrobZip(const std::filesystem::path& archiwum, const std::vector<WpisZip>& 
 std::string Czytaj(const std::filesystem::path& plik);
 
 // A temporary home with the installer's folder "nosnik" in it (the texts and
-// the uninstall script of the real medium, a small program and su.cab) and
-// the desktop folders under "dom".
+// the uninstall script of the real medium, a small program, su.cab and the
+// icon in two sizes) and the desktop folders under "dom".
 struct DomTestowy {
   DomTestowy();
   QTemporaryDir tmp;

@@ -53,7 +53,12 @@ constexpr Grupa Grupy[] = {
     {GrupaOpcji::Aktualizacja, "Pytać o nową wersję gry\ni pobierać ją?", 46, 222},
 };
 
-QImage TloOpcji() {
+// A packaged game takes its new versions from the system's packages: in
+// place of the update choice, its background says so.
+constexpr const char* NaglowekPakietu = "Nowe wersje gry:";
+constexpr const char* OpisPakietu = "instaluje menedżer\npakietów systemu";
+
+QImage TloOpcji(bool zPakietu) {
   QImage o = Deska(QSize(547, 435), QPoint(300, 160));
   QPainter p(&o);
   for (const Grupa& g : Grupy) {
@@ -61,12 +66,17 @@ QImage TloOpcji() {
     for (const ParaOpcji& para : ParyOpcji)
       if (para.grupa == g.grupa) pola |= QRect(para.x, para.y, BokZnacznika, BokZnacznika);
     const QRect sukno = pola.adjusted(-8, -5, 0, 5);
-    Sukno(p, QRect(sukno.topLeft(), QSize(g.szerokosc, sukno.height())));
-    Napis(p, QRect(sukno.left(), sukno.top() - g.wysokoscNaglowka - 1, g.szerokosc + 10, g.wysokoscNaglowka),
-          Q(g.naglowek), 15, Tytul, Qt::AlignLeft | Qt::AlignVCenter);
+    const QRect tkanina(sukno.topLeft(), QSize(g.szerokosc, sukno.height()));
+    Sukno(p, tkanina);
+    const bool pakiet = zPakietu && g.grupa == GrupaOpcji::Aktualizacja;
+    // The packaged heading is one line: it sits on the cloth as the others do.
+    const int wysokosc = pakiet ? Grupy[0].wysokoscNaglowka : g.wysokoscNaglowka;
+    Napis(p, QRect(sukno.left(), sukno.top() - wysokosc - 1, g.szerokosc + 10, wysokosc),
+          Q(pakiet ? NaglowekPakietu : g.naglowek), 15, Tytul, Qt::AlignLeft | Qt::AlignVCenter);
+    if (pakiet) Napis(p, tkanina.adjusted(12, 0, 0, 0), Q(OpisPakietu), 14, Krem, Qt::AlignLeft | Qt::AlignVCenter, false);
   }
   for (const ParaOpcji& para : ParyOpcji)
-    if (const char* opis = Opis(para.nazwa))
+    if (const char* opis = Opis(para.nazwa); opis && !(zPakietu && para.grupa == GrupaOpcji::Aktualizacja))
       Napis(p, QRect(para.x + Odstep, para.y, 190, BokZnacznika), Q(opis), 14, Krem,
             Qt::AlignLeft | Qt::AlignVCenter, false);
   return o;
@@ -109,7 +119,8 @@ QImage Znacznik(bool okragly, bool zaznaczony) {
 
 std::vector<std::pair<QString, QImage>> OknoOpcji() {
   std::vector<std::pair<QString, QImage>> o;
-  o.emplace_back("opcje.png", TloOpcji());
+  o.emplace_back("opcje.png", TloOpcji(false));
+  o.emplace_back("opcje_pakiet.png", TloOpcji(true));
   for (const ParaOpcji& para : ParyOpcji) {
     const bool okragly = para.grupa != GrupaOpcji::Pomijanie && para.grupa != GrupaOpcji::PelnyEkran;
     o.emplace_back(Q(para.nazwa) + "_a.png", Znacznik(okragly, false));
