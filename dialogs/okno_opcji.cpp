@@ -46,24 +46,37 @@ TFOpcje::TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rod
   }
   auto* zapisz = PrzyciskZPaska(this, "prz_zapisz", QRect({310, 358}, RozmiarPrzyciskuOpcji),
                                 d.filePath("opcje_zapisz.png"), OffsetPrzyciskuPoza, OffsetPrzyciskuNa);
+  Opisz(zapisz, "Zapisz zmiany", "Zapisuje opcje i zamyka okno.");
   connect(zapisz, &QAbstractButton::clicked, this, [this] {
     RaportBledu(rozmowa_, [this] { logika_.zapisz_zmiany(); });
     accept();
   });
   auto* zamknij = PrzyciskZPaska(this, "prz_zamknij", QRect({310, 397}, RozmiarPrzyciskuOpcji),
                                  d.filePath("opcje_zamknij.png"), OffsetPrzyciskuPoza, OffsetPrzyciskuNa);
+  Opisz(zamknij, "Zamknij", "Zamyka okno; o zmienionych opcjach pyta, czy je zapisać. Klawisz Esc.");
   connect(zamknij, &QAbstractButton::clicked, this, &QDialog::reject);
   logika_.Ustaw();
   Odswiez();
 }
 
+// Each mark is named by the text beside it; its description says the group
+// and whether it is marked.
 void TFOpcje::Odswiez() {
   for (std::size_t i = 0; i < ParyOpcji.size(); ++i) {
     const int n = static_cast<int>(i);
-    const bool widoczna = Opcje::Widoczna(n) &&
-                          !(noweWersje_ == NoweWersje::ZPakietow && ParyOpcji[i].grupa == GrupaOpcji::Aktualizacja);
+    const ParaOpcji& p = ParyOpcji[i];
+    const bool zaznaczona = logika_.Zaznaczona(n);
+    const bool widoczna =
+        Opcje::Widoczna(n) && !(noweWersje_ == NoweWersje::ZPakietow && p.grupa == GrupaOpcji::Aktualizacja);
     a_[i]->setVisible(widoczna);
-    b_[i]->setVisible(widoczna && logika_.Zaznaczona(n));
+    b_[i]->setVisible(widoczna && zaznaczona);
+    if (p.napis == nullptr) continue;
+    const QString opis = QString::fromUtf8(NaglowekGrupy(p.grupa)).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char(' ') +
+                         QString::fromUtf8(zaznaczona ? "zaznaczone." : "niezaznaczone.");
+    for (QLabel* l : {a_[i], b_[i]}) {
+      l->setAccessibleName(QString::fromUtf8(p.napis));
+      l->setAccessibleDescription(opis);
+    }
   }
 }
 

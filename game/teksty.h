@@ -34,6 +34,10 @@ inline constexpr std::string_view BrakWiadomosci = "Brak wiadomości.";
 inline constexpr std::string_view GraJuzUruchomiona =
     "Gra Tarsel SUDOKU jest już uruchomiona.\r\nDruga kopia gry nie zostanie otwarta.";
 
+// The four filters of the random draw, named alike on the selection screen
+// and in the options: boards started, solved, given up, saved.
+inline constexpr const char* NazwyFiltrow[4] = {"rozpoczęte", "rozwiązane", "poddane", "zapisane"};
+
 // Questions.
 inline constexpr std::string_view NowaGraBezZapisu = "Gra nie jest zapisana.\r\nCzy mimo to rozpocząć nową grę?";
 inline constexpr std::string_view WyjscieBezZapisu = "Gra nie jest zapisana.\r\nCzy mimo to wyjść z programu?";

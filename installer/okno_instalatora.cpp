@@ -19,6 +19,7 @@
 
 #include "instalacja.h"
 #include "miejsce_na_dysku.h"
+#include "nazwy_przyciskow.h"
 #include "przycisk_obrazu.h"
 #include "sciezki.h"
 
@@ -206,6 +207,7 @@ TfrmInstalator::TfrmInstalator(UstawieniaInstalatora u, OknaInstalatora& okna, P
   PokazEkran(1);
   licencja_->setSearchPaths({Q(u_.folder)});
   licencja_->setSource(QUrl::fromLocalFile(Q(u_.folder / "index_lic.html")));
+  NazwijPrzyciski(*this, jezyk_);
 }
 
 fs::path TfrmInstalator::FolderGry() const { return fs::path(SciezkaDocelowa_.toStdString()) / NazwaGry; }

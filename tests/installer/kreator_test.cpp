@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QEnterEvent>
@@ -15,6 +16,7 @@
 #include "jedna_kopia.h"
 #include "okno_instalatora.h"
 #include "polozenie_okna.h"
+#include "przycisk_obrazu.h"
 #include "sciezki.h"
 #include "zip_testowy.h"
 
@@ -392,4 +394,22 @@ TEST(JednaKopia, ALongPathOrAnUnusableLockFolderDoesNotStopTheInstaller) {
   std::ofstream(blokady.path().toStdString() + "/plik") << "x";
   EXPECT_TRUE(JednaKopia("/media/cd/instalator", blokady.path() + "/plik").Zajmij());
   EXPECT_TRUE(JednaKopia("/media/cd/instalator", blokady.path() + "/brak/folderu").Zajmij());
+}
+
+// A screen reader names every picture button of the wizard and says what it
+// does, the products as the language file names them; the wizard, whose
+// caption is a code, has a name it can say.
+TEST_F(Kreator, KazdyPrzyciskObrazkowyMaNazweIOpis) {
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(k.get())->text(QAccessible::Name),
+            QString::fromUtf8("Instalator gry Tarsel SUDOKU"));
+  const QList<PrzyciskObrazu*> przyciski = k->findChildren<PrzyciskObrazu*>();
+  EXPECT_EQ(przyciski.size(), 6 + LiczbaProduktow);  // the title bar's two, three to walk, the series, the products
+  for (PrzyciskObrazu* b : przyciski) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(b);
+    EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << b->objectName().toStdString();
+    EXPECT_FALSE(i->text(QAccessible::Description).isEmpty()) << b->objectName().toStdString();
+  }
+  QAccessibleInterface* kakuro = QAccessible::queryAccessibleInterface(Kontrolka("btnProdukt1"));
+  EXPECT_EQ(kakuro->text(QAccessible::Name), "Tarsel KAKURO");
+  EXPECT_TRUE(kakuro->text(QAccessible::Description).startsWith(QString::fromUtf8("Krzyżówki liczbowe")));
 }

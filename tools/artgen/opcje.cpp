@@ -2,10 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <string_view>
 
 #include "dialogs/pary_opcji.h"
-#include "filtry.h"
 #include "styl.h"
 
 namespace tarsel::art {
@@ -14,43 +12,16 @@ namespace {
 
 constexpr int Odstep = 32;  // from an image's left edge to its text
 
-// The text beside each pair, by the pair's name.
-const char* Opis(std::string_view para) {
-  static const std::pair<std::string_view, const char*> opisy[] = {
-      {"prz_cyfry", "cyfry 1 – 9"},
-      {"prz_litery", "litery A – I"},
-      {"prz_kolory", "kolory"},
-      {"prz_rozgrywki", "czas tej gry"},
-      {"prz_laczny", "łączny czas na planszy"},
-      {"prz_zegar", "aktualna godzina"},
-      {"prz_kontynuuj", "kontynuuje zapisaną grę"},
-      {"prz_nowa", "zaczyna nową grę"},
-      {"prz_rozpoczete", NazwyFiltrow[0]},
-      {"prz_ukonczone", NazwyFiltrow[1]},
-      {"prz_poddane", NazwyFiltrow[2]},
-      {"prz_zapisane", NazwyFiltrow[3]},
-      {"prz_aktu1", "tak"},
-      {"prz_aktu0", "nie"},
-  };
-  for (const auto& [nazwa, opis] : opisy)
-    if (nazwa == para) return opis;
-  return nullptr;
-}
-
 // Each group: its heading above the cloth that carries its pairs.
 struct Grupa {
   GrupaOpcji grupa;
-  const char* naglowek;
   int wysokoscNaglowka;
   int szerokosc;
 };
 
 constexpr Grupa Grupy[] = {
-    {GrupaOpcji::Znaki, "Symbole na planszy:", 24, 262},
-    {GrupaOpcji::Czas, "Zegar pokazuje:", 24, 262},
-    {GrupaOpcji::Lista, "Plansza wybrana z listy:", 24, 262},
-    {GrupaOpcji::Pomijanie, "Losowanie pomija plansze:", 24, 222},
-    {GrupaOpcji::Aktualizacja, "Pytać o nową wersję gry\ni pobierać ją?", 46, 222},
+    {GrupaOpcji::Znaki, 24, 262},     {GrupaOpcji::Czas, 24, 262},         {GrupaOpcji::Lista, 24, 262},
+    {GrupaOpcji::Pomijanie, 24, 222}, {GrupaOpcji::Aktualizacja, 46, 222},
 };
 
 // A packaged game takes its new versions from the system's packages: in
@@ -72,12 +43,12 @@ QImage TloOpcji(bool zPakietu) {
     // The packaged heading is one line: it sits on the cloth as the others do.
     const int wysokosc = pakiet ? Grupy[0].wysokoscNaglowka : g.wysokoscNaglowka;
     Napis(p, QRect(sukno.left(), sukno.top() - wysokosc - 1, g.szerokosc + 10, wysokosc),
-          Q(pakiet ? NaglowekPakietu : g.naglowek), 15, Tytul, Qt::AlignLeft | Qt::AlignVCenter);
+          Q(pakiet ? NaglowekPakietu : NaglowekGrupy(g.grupa)), 15, Tytul, Qt::AlignLeft | Qt::AlignVCenter);
     if (pakiet) Napis(p, tkanina.adjusted(12, 0, 0, 0), Q(OpisPakietu), 14, Krem, Qt::AlignLeft | Qt::AlignVCenter, false);
   }
   for (const ParaOpcji& para : ParyOpcji)
-    if (const char* opis = Opis(para.nazwa); opis && !(zPakietu && para.grupa == GrupaOpcji::Aktualizacja))
-      Napis(p, QRect(para.x + Odstep, para.y, 190, BokZnacznika), Q(opis), 14, Krem,
+    if (para.napis != nullptr && !(zPakietu && para.grupa == GrupaOpcji::Aktualizacja))
+      Napis(p, QRect(para.x + Odstep, para.y, 190, BokZnacznika), Q(para.napis), 14, Krem,
             Qt::AlignLeft | Qt::AlignVCenter, false);
   return o;
 }
