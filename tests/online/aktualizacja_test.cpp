@@ -181,12 +181,16 @@ TEST_F(Aktualizacja, OdrzuconeArchiwumNiczegoNieZmienia) {
   zmienione[zmienione.size() / 2] = static_cast<char>(zmienione[zmienione.size() / 2] ^ 0x20);
   const QByteArray zipSlip = ZrobArchiwum({{"tarsel-sudoku", "zla wersja", 0100755}, {"../poza.txt", "poza", 0100644}});
   const QByteArray link = ZrobArchiwum({{"tarsel-sudoku", "zla wersja", 0100755}, {"Dane", "/tmp", 0120777}});
+  const QByteArray podpisane = ZrobArchiwum({{"tarsel-sudoku", "nowa wersja", 0100755}}, true);
+  const QByteArray podmienione = ZrobArchiwum({{"tarsel-sudoku", "obca wersja", 0100755}}, true);
+  ASSERT_EQ(podmienione.size(), podpisane.size());
   const struct {
     const char* opis;
     QByteArray archiwum;  // served
     QByteArray podpisane; // what the manifest describes
   } przypadki[] = {
       {"other bytes of the signed size", zmienione, dobre},
+      {"another sound archive of the signed size", podmienione, podpisane},
       {"longer than signed", dobre + "dalszy ciag", dobre},
       {"endless: far longer than signed", dobre + QByteArray(4 << 20, 'x'), dobre},
       {"shorter than signed", dobre.chopped(1), dobre},
@@ -253,6 +257,28 @@ TEST_F(Aktualizacja, BladPrzenoszeniaPrzywracaWszystko) {
         << "the move was undone step by step";
   }
   EXPECT_TRUE(uruchamianie.programy.empty());
+}
+
+// Putting back that fails (here made to) asks to reinstall the game and
+// names the folder, in the update and at the next start alike; a start that
+// gets through puts the old version back.
+TEST_F(Aktualizacja, NieudaneWycofanieKazePonownieZainstalowac) {
+  WystawPodpisane(NowaWersja());
+  kroki = [](std::string_view k) { return k != "przeniesienie-3" && k != "wycofanie-2"; };
+  rozmowa.odpowiedzi = {true};
+  const Komunikat ponownie{teksty::AktualizacjaNieWycofana(gra.string()), ZnakBlad};
+  EXPECT_EQ(Sprawdz(), PoAktualizacji::PonownaInstalacja);
+  EXPECT_EQ(rozmowa.komunikaty, std::vector<Komunikat>{ponownie});
+  EXPECT_NE(ObrazFolderu(gra), Stara());
+
+  RozmowaNagrywajaca start;
+  const auto wynik = NaprawAktualizacje(gra, "tarsel-sudoku", [](std::string_view k) { return k != "wycofanie-1"; });
+  EXPECT_EQ(wynik, PoprzedniaAktualizacja::NieWycofana);
+  ZakonczAktualizacje(wynik, gra, "tarsel-sudoku", start);
+  EXPECT_EQ(start.komunikaty, std::vector<Komunikat>{ponownie});
+  EXPECT_EQ(Start(rozmowaNowej), PoprzedniaAktualizacja::Wycofana);
+  EXPECT_EQ(rozmowaNowej.komunikaty, std::vector<Komunikat>{Wycofana});
+  EXPECT_EQ(ObrazFolderu(gra), Stara());
 }
 
 // A new version that does not confirm its start in time is stopped, the old
