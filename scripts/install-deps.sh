@@ -6,6 +6,8 @@ PACKAGES=(
   qt6-base-dev libpugixml-dev libzip-dev libsodium-dev zlib1g-dev
   fonts-liberation2 qt6-translations-l10n libgtest-dev libbenchmark-dev cmake ninja-build poppler-utils
   g++ clang libclang-rt-dev make pkg-config libxcb1-dev desktop-file-utils ccache
+  # `make dostepnosc`: the accessibility bus and its registry, a Python client, an X server, a session bus.
+  at-spi2-core python3-gi gir1.2-atspi-2.0 xvfb dbus
 )
 
 missing=()
