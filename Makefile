@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench fuzz dist deb aktualizacja clean
+.PHONY: all deps build run test bench fuzz dist deb aktualizacja dostepnosc clean
 
 all: build
 
@@ -49,6 +49,12 @@ test: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARSEL_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure --no-tests=error -j $(TEST_JOBS)
+
+# The game as a screen reader finds it over the accessibility bus (AT-SPI),
+# under Xvfb and a session bus of its own: the tree of both screens, the ten
+# named kind buttons, the 81 named cells of a STANDARD board.
+dostepnosc: build
+	/usr/bin/python3 scripts/drzewo_dostepnosci.py build/game
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARSEL_BENCH=ON $(CMAKE_FLAGS)

@@ -10,6 +10,8 @@ PACKAGES=(
   xvfb xdotool dbus-daemon
   # make deb: the package, its dependencies and its checks
   dpkg-dev file lintian appstream
+  # make dostepnosc: the accessibility bus and its registry, a Python client
+  at-spi2-core python3-gi gir1.2-atspi-2.0 dbus
 )
 
 missing=()

@@ -307,7 +307,7 @@ Kontrolka OpiszPlansze(const WidokCzytnika& w, Klucz k) {
       return c;
     }
     case Wezel::Zegar:
-      return Nowa(QAccessible::Clock, TekstZegara(w), {}, {830, 996, 680, 730});
+      return Nowa(QAccessible::StaticText, TekstZegara(w), {}, {830, 996, 680, 730});
     case Wezel::TrybZegara: {
       const Napis& n = TrybyZegara[static_cast<std::size_t>(k.i)];
       return Wybor(QAccessible::RadioButton, n.nazwa, n.opis, EtykietyZegara[static_cast<std::size_t>(k.i)],

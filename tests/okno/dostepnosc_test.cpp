@@ -451,15 +451,24 @@ TEST_F(Czytnik, ZmianyNaPlanszySlychac) {
   EXPECT_NE(Znajdz(QAccessible::StaticText, "Stan gry: pauza"), nullptr);
 }
 
-// The clock is read as the screen shows it, and every second is heard.
-TEST_F(Czytnik, ZegarMowiCzasGry) {
+// The clock is read in the mode the player chose, whose button is checked.
+TEST_F(Czytnik, ZegarMowiCzasWWybranymTrybie) {
   Graj();
-  QAccessibleInterface* zegar = nullptr;
-  for (QAccessibleInterface* i : Wszystkie())
-    if (i->role() == QAccessible::Clock) zegar = i;
-  ASSERT_NE(zegar, nullptr);
-  EXPECT_EQ(Nazwa(zegar), "Czas gry: " + QString::number(gra().CzasRozgrywki()));
-  EXPECT_TRUE(Znajdz(QAccessible::RadioButton, "Czas gry")->state().checked);
+  const struct {
+    const char* przycisk;
+    QString napis;
+  } tryby[] = {{"Czas gry", "Czas gry: " + QString::number(gra().CzasRozgrywki())},
+               {"Czas łączny", QString::fromUtf8("Czas łączny: ") + QString::number(gra().CzasLaczny())},
+               {"Godzina", "Godzina: "}};
+  for (int t = 0; t < 3; ++t) {
+    SCOPED_TRACE(t);
+    gra().Gracz().wyswietl_czas = t;
+    glowna->Klatka();
+    bool jest = false;
+    for (QAccessibleInterface* i : Wszystkie()) jest |= i->role() == QAccessible::StaticText && Nazwa(i).startsWith(tryby[t].napis);
+    EXPECT_TRUE(jest);
+    EXPECT_TRUE(Znajdz(QAccessible::RadioButton, QString::fromUtf8(tryby[t].przycisk))->state().checked);
+  }
 }
 
 // Pressing a control through the reader clicks it: the kind X, then Graj.
