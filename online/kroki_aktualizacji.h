@@ -9,7 +9,9 @@
 
 namespace tarsel {
 
-// false: the step is taken as failed.
+// false: the step is taken as failed, where a failure can still be undone
+// (up to the last move into place and while undoing); later steps, and the
+// first block of the download, only report.
 using KrokiAktualizacji = std::function<bool(std::string_view krok)>;
 
 inline bool Krok(const KrokiAktualizacji& kroki, std::string_view krok) { return !kroki || kroki(krok); }

@@ -17,7 +17,7 @@ namespace {
 bool Resztka(const std::string& nazwa) {
   const std::string archiwum = NazwaArchiwum;
   return nazwa == archiwum || (nazwa.starts_with(archiwum + ".") && nazwa.size() == archiwum.size() + 7) ||
-         nazwa.starts_with(std::string(PrzedrostekRoboczy) + "-");
+         nazwa.starts_with(std::string(Podmiana::NazwaRobocza) + "-");
 }
 
 void UsunResztki(const fs::path& folder) {

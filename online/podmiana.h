@@ -37,6 +37,7 @@ class Podmiana {
   // folder: the game folder; program: the game program's file name in it.
   Podmiana(std::filesystem::path folder, std::string program, KrokiAktualizacji kroki = {});
 
+  // Also the start of every name an update archive may not take at the top.
   static constexpr const char* NazwaRobocza = ".aktualizacja";
   std::filesystem::path Robocza() const { return folder_ / NazwaRobocza; }
   std::filesystem::path Nowe() const { return Robocza() / "nowe"; }

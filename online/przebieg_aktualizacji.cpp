@@ -99,7 +99,7 @@ KoniecAktualizacji PrzebiegAktualizacji::Zainstaluj() {
   const std::string program = instalacja_.program.filename().string();
   const auto wpisy = zip->Sprawdz({program,
                                    {NazwaArchiwum, Podmiana::SciezkaKopii(program).string()},
-                                   PrzedrostekRoboczy,
+                                   Podmiana::NazwaRobocza,
                                    static_cast<std::uint64_t>(NajwiekszeArchiwum)});
   if (!wpisy) return usunArchiwum(K::Odrzucono);
   if (!Krok(kroki_, "sprawdzone")) return usunArchiwum(K::Blad);

@@ -30,7 +30,6 @@ struct Instalacja {
 };
 
 inline constexpr const char* NazwaArchiwum = "sud.cab";
-inline constexpr const char* PrzedrostekRoboczy = ".aktualizacja";
 
 // What the dialog shows of the work.
 class PostepAktualizacji {
