@@ -35,6 +35,21 @@ bool Zapisz(const fs::path& plik, const QByteArray& tresc, fs::perms prawa = fs:
 
 constexpr fs::perms Wykonywalny = fs::perms(0755);
 
+// The game's icon in every size of the medium's folder ("48x48/apps/..."),
+// into the icon theme motyw, each file and folder made listed for removal. An
+// icon that cannot be placed costs the menu its picture, not the game.
+void UmiescIkone(const fs::path& ikony, const fs::path& motyw, SpisInstalacji& spis) {
+  std::error_code ec;
+  if (!motyw.is_absolute()) return;
+  for (const auto& rozmiar : fs::directory_iterator(ikony, ec)) {
+    const fs::path wzgledna = rozmiar.path().filename() / "apps" / (std::string(IdentyfikatorGry) + ".png");
+    const fs::path cel = motyw / wzgledna;
+    if (fs::is_regular_file(ikony / wzgledna, ec) && UtworzFoldery(cel.parent_path(), spis) &&
+        Kopiuj(ikony / wzgledna, cel, fs::perms(0644)))
+      DodajPlik(spis, cel);
+  }
+}
+
 }  // namespace
 
 QString Instaluj(const ZadanieInstalacji& z, const FolderyPulpitu& f, PostepInstalacji& postep) {
@@ -80,14 +95,7 @@ QString Instaluj(const ZadanieInstalacji& z, const FolderyPulpitu& f, PostepInst
     postep.Pompuj();
   }
 
-  // The icon in every size the medium has, in the theme of the user's menu.
-  for (const auto& rozmiar : fs::directory_iterator(f.ikony.is_absolute() ? z.zrodlo / FolderIkon : fs::path(), ec)) {
-    const fs::path wzgledna = rozmiar.path().filename() / "apps" / (std::string(IdentyfikatorGry) + ".png");
-    const fs::path cel = f.ikony / wzgledna;
-    if (fs::is_regular_file(z.zrodlo / FolderIkon / wzgledna, ec) && UtworzFoldery(cel.parent_path(), spis) &&
-        Kopiuj(z.zrodlo / FolderIkon / wzgledna, cel, fs::perms(0644)))
-      DodajPlik(spis, cel);
-  }
+  UmiescIkone(z.zrodlo / FolderIkon, f.ikony, spis);
 
   // The group: a folder of the applications folder per level, each level a
   // submenu of its own.
