@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "online/archiwum.h"
+#include "formaty/archiwum_zip.h"
 
 namespace tarsel {
 

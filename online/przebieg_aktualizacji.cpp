@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "online/archiwum.h"
+#include "formaty/archiwum_zip.h"
 #include "online/pobieranie.h"
 #include "online/podmiana.h"
 #include "online/podpis.h"
@@ -89,7 +89,7 @@ KoniecAktualizacji PrzebiegAktualizacji::Zainstaluj() {
   if (mapa == nullptr) return odrzuc();
   const QByteArrayView dane(reinterpret_cast<const char*>(mapa), plik.size());
   if (!PodpisPoprawny(dane, oferta_.podpis, instalacja_.klucz)) return odrzuc();
-  const auto zip = ArchiwumAktualizacji::Otworz(dane);
+  const auto zip = ArchiwumZip::Otworz(dane);
   if (!zip) return odrzuc();
   const std::string program = instalacja_.program.filename().string();
   const auto wpisy = zip->Sprawdz({program,

@@ -7,7 +7,7 @@
 #include "archiwa_testowe.h"
 #include "folder_tymczasowy.h"
 #include "klucze.h"
-#include "online/archiwum.h"
+#include "formaty/archiwum_zip.h"
 #include "online/podpis.h"
 #include "pakowanie.h"
 
@@ -47,7 +47,7 @@ TEST(Wydanie, ArchiwumFolderuGryPrzechodziSprawdzenie) {
   ASSERT_EQ(wydanie::SpakujFolder(folder.Sciezka() / "gra", b), QString());
   const QByteArray dane = CzytajPlik(a);
   EXPECT_EQ(dane, CzytajPlik(b)) << "the same folder packs to the same bytes";
-  const auto archiwum = ArchiwumAktualizacji::Otworz(dane);
+  const auto archiwum = ArchiwumZip::Otworz(dane);
   ASSERT_TRUE(archiwum);
   const auto wpisy = archiwum->Sprawdz({"tarsel-sudoku", {"sud.cab"}, ".aktualizacja", 1 << 20});
   ASSERT_TRUE(wpisy);
