@@ -70,7 +70,10 @@ std::unique_ptr<ArchiwumZip> ArchiwumZip::Otworz(std::span<const char> dane) {
 
 std::unique_ptr<ArchiwumZip> ArchiwumZip::OtworzPlik(const fs::path& plik) {
   int blad = 0;
-  zip* archiwum = zip_open(plik.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &blad);
+  // Without ZIP_CHECKCONS: an archive written as a stream leaves the sizes
+  // of its local headers to data descriptors, which that check refuses.
+  // Every entry's size and CRC are still checked as it is read.
+  zip* archiwum = zip_open(plik.c_str(), ZIP_RDONLY, &blad);
   if (archiwum == nullptr) return nullptr;
   return std::unique_ptr<ArchiwumZip>(new ArchiwumZip(archiwum));
 }

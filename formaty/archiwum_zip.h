@@ -61,8 +61,8 @@ class ArchiwumZip {
   // The archive over dane, which must outlive it; nullptr when dane is no
   // consistent zip archive.
   static std::unique_ptr<ArchiwumZip> Otworz(std::span<const char> dane);
-  // The archive in a file; nullptr when it cannot be read or is no
-  // consistent zip archive.
+  // The archive in a file (also one written as a stream, with data
+  // descriptors); nullptr when it cannot be read or is no zip archive.
   static std::unique_ptr<ArchiwumZip> OtworzPlik(const std::filesystem::path& plik);
   ~ArchiwumZip();
   ArchiwumZip(const ArchiwumZip&) = delete;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "formaty/nazwy_wpisow.h"
@@ -125,4 +126,25 @@ TEST(Rozpakowanie, AMissingOrDamagedArchiveIsAnError) {
   SpisInstalacji spis;
   EXPECT_FALSE(Rozpakuj(korzen / "brak.zip", korzen / "cel", [](int) {}, spis).isEmpty());
   EXPECT_FALSE(Rozpakuj(korzen / "zly.zip", korzen / "cel", [](int) {}, spis).isEmpty());
+}
+
+// The medium's archive is written as a stream, as "cmake -E tar" writes it:
+// its local headers leave the sizes to data descriptors.
+TEST(Rozpakowanie, AnArchiveWrittenAsAStreamUnpacks) {
+  QTemporaryDir tmp;
+  const fs::path korzen = tmp.path().toStdString();
+  fs::create_directories(korzen / "zrodlo/Plansza");
+  std::ofstream(korzen / "zrodlo/Plansza/plansza1.xml") << "<SUDOKU/>";
+  std::ofstream(korzen / "zrodlo/ikona.png") << std::string(5000, 'i');
+  QProcess tar;
+  tar.setWorkingDirectory(QString::fromStdString((korzen / "zrodlo").string()));
+  tar.start(TARSEL_CMAKE, {"-E", "tar", "cf", QString::fromStdString((korzen / "su.cab").string()), "--format=zip",
+                           "Plansza", "ikona.png"});
+  ASSERT_TRUE(tar.waitForFinished(60000));
+  ASSERT_EQ(tar.exitCode(), 0);
+  ASSERT_NE(Czytaj(korzen / "su.cab").find("PK\x07\x08"), std::string::npos) << "no data descriptor";
+  SpisInstalacji spis;
+  EXPECT_EQ(Rozpakuj(korzen / "su.cab", korzen / "cel", [](int) {}, spis), QString());
+  EXPECT_EQ(Czytaj(korzen / "cel/Plansza/plansza1.xml"), "<SUDOKU/>");
+  EXPECT_EQ(Czytaj(korzen / "cel/ikona.png"), std::string(5000, 'i'));
 }
