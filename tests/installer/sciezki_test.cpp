@@ -164,6 +164,10 @@ TEST(WyborKatalogu, TheTreeScrollsToTheFolderAndShowsHiddenOnesWhenItLiesInOne) 
     ASSERT_TRUE(drzewo && model && ukryte);
     EXPECT_EQ(ukryte->text(), "Pokaż ukryte foldery");
     EXPECT_EQ(ukryte->isChecked(), p.ukryte);
+    // Once the long list above it is read, the folder is still in view.
+    const QModelIndex lista = model->index(tmp.path());
+    ASSERT_TRUE(Poczekaj([&] { return model->rowCount(lista) == 120; }));
+    QTest::qWait(100);
     EXPECT_TRUE(Poczekaj([&] {
       const QModelIndex i = drzewo->currentIndex();
       return model->filePath(i) == p.poczatek && drzewo->viewport()->rect().contains(drzewo->visualRect(i));
