@@ -1,6 +1,6 @@
 #include "online/plan_podmiany.h"
 
-#include "online/nazwy_wpisow.h"
+#include "formaty/nazwy_wpisow.h"
 
 namespace tarsel {
 

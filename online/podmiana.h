@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "online/archiwum.h"
+#include "formaty/archiwum_zip.h"
 #include "online/kroki_aktualizacji.h"
 #include "online/plan_podmiany.h"
 

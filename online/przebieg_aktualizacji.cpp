@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "data/zapis.h"
-#include "online/archiwum.h"
+#include "formaty/archiwum_zip.h"
 #include "online/pobieranie.h"
 #include "online/podmiana.h"
 
@@ -94,7 +94,7 @@ KoniecAktualizacji PrzebiegAktualizacji::Zainstaluj() {
   if (mapa == nullptr) return usunArchiwum(K::Blad);
   const QByteArrayView dane(reinterpret_cast<const char*>(mapa), plik.size());
   if (!ZgodneZManifestem(dane, oferta_.manifest)) return usunArchiwum(K::Odrzucono);
-  const auto zip = ArchiwumAktualizacji::Otworz(dane);
+  const auto zip = ArchiwumZip::Otworz({dane.data(), static_cast<std::size_t>(dane.size())});
   if (!zip) return usunArchiwum(K::Odrzucono);
   const std::string program = instalacja_.program.filename().string();
   const auto wpisy = zip->Sprawdz({program,

@@ -3,7 +3,10 @@
 # entries named in zr.dat beside this script, then the files and folders the
 # installation made (zr_pliki.dat), nothing else. The players' data
 # (~/.local/share/Tarsel SUDOKU) stays.
-#   Odinstaluj_PV_Tarsel_SUDOKU.sh [--tak]     --tak: no question
+#   Odinstaluj_PV_Tarsel_SUDOKU.sh [--tak | --pytanie]
+# --tak: no question; --pytanie: only print the question. Without a terminal
+# the question and the result show in a window, through the installer's
+# removal program beside this script.
 set -u
 
 blad() { echo "Odinstalowanie: $*" >&2; exit 1; }
@@ -12,13 +15,14 @@ folder=$(cd "$(dirname "$0")" && pwd -P) || blad "nie można ustalić folderu gr
 zapis="$folder/zr.dat"
 [ -f "$zapis" ] || blad "brak pliku $zapis."
 
-start="" pulpit="" grupa="" skasuj="" klucz=""
+start="" pulpit="" grupa="" odinstaluj="" skasuj="" klucz=""
 while IFS= read -r wiersz || [ -n "$wiersz" ]; do
   wiersz=${wiersz%$'\r'}
   case "$wiersz" in
     start=*) start=${wiersz#start=} ;;
     pulpit=*) pulpit=${wiersz#pulpit=} ;;
     grupa=*) grupa=${wiersz#grupa=} ;;
+    odinstaluj=*) odinstaluj=${wiersz#odinstaluj=} ;;
     skasuj=*) skasuj=${wiersz#skasuj=} ;;
     klucz=*) klucz=${wiersz#klucz=} ;;
   esac
@@ -34,15 +38,33 @@ fi
 # What the installation made; without this list nothing is taken away.
 spis="$folder/zr_pliki.dat"
 [ -f "$spis" ] || blad "brak spisu plików instalacji $spis. Nic nie usunięto."
+# A game installed for everyone is removed by its administrator.
+[ -w "$folder" ] || blad "brak uprawnień do folderu $skasuj: grę zainstalowaną dla wszystkich użytkowników usuwa administrator (root). Nic nie usunięto."
 
-if [ "${1:-}" != "--tak" ]; then
-  [ -t 0 ] || blad "potwierdzenie jest potrzebne (uruchom w terminalu albo z opcją --tak)."
+pytanie() {
   echo "Gra Tarsel SUDOKU zostanie usunięta z folderu:"
   echo "  $skasuj"
   echo "razem ze skrótami i wpisami w menu. Dane graczy pozostaną na komputerze."
-  read -r -p "Usunąć grę? [t/N] " odpowiedz
-  case "$odpowiedz" in t|T|tak|Tak|TAK) ;; *) echo "Nic nie usunięto."; exit 0 ;; esac
-fi
+}
+case "${1:-}" in
+  --tak) ;;
+  --pytanie)
+    pytanie
+    echo
+    echo "Usunąć grę?"
+    exit 0 ;;
+  *)
+    if [ ! -t 0 ]; then
+      okno="$folder/PV_Tarsel_SUDOKU_odinstaluj"
+      if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$okno" ]; then
+        exec "$okno" --odinstaluj
+      fi
+      blad "potwierdzenie jest potrzebne (uruchom w terminalu albo z opcją --tak)."
+    fi
+    pytanie
+    read -r -p "Usunąć grę? [t/N] " odpowiedz
+    case "$odpowiedz" in t|T|tak|Tak|TAK) ;; *) echo "Nic nie usunięto."; exit 0 ;; esac ;;
+esac
 
 # A shortcut is removed only when it is an entry of this installation.
 usun_skrot() {
@@ -53,14 +75,21 @@ usun_skrot() {
 usun_skrot "$start"
 usun_skrot "$pulpit"
 usun_skrot "$grupa"
+usun_skrot "$odinstaluj"
 
-# The group: folders under the applications folder, one submenu a level.
+# The group: folders under the applications folder, one submenu a level. The
+# system's data folder (an installation by root for everyone) pairs with the
+# system's menus.
+poziomy=()
 if [ -n "$grupa" ] && [[ "$grupa" == */applications/*/* ]]; then
   aplikacje="${grupa%%/applications/*}/applications"
   dane="${aplikacje%/applications}"
   wzgledna=$(dirname -- "${grupa#"$aplikacje"/}")
   IFS=/ read -r -a poziomy <<< "$wzgledna"
-  konfiguracja="${XDG_CONFIG_HOME:-$HOME/.config}"
+  case "$dane" in
+    */usr/local/share) konfiguracja="${dane%/usr/local/share}/etc/xdg" ;;
+    *) konfiguracja="${XDG_CONFIG_HOME:-$HOME/.config}" ;;
+  esac
   nazwa=$(IFS=-; echo "${poziomy[*]}")
   rm -f -- "$konfiguracja/menus/applications-merged/$nazwa.menu"
   for ((i = ${#poziomy[@]}; i > 0; i--)); do
@@ -101,6 +130,12 @@ for ((i = ${#foldery[@]} - 1; i >= 0; i--)); do
     *) [[ "$skasuj" == "$f"/* ]] || continue ;; esac
   [ -d "$f" ] && [ ! -L "$f" ] && rmdir -- "$f" 2>/dev/null
 done
+# The maker's folder above the game's, named as the group's first level,
+# goes once it is empty, whoever made it.
+rodzina=$(dirname -- "$skasuj")
+if [ -n "${poziomy[0]:-}" ] && [ "$(basename -- "$rodzina")" = "${poziomy[0]}" ] && [ ! -L "$rodzina" ]; then
+  rmdir -- "$rodzina" 2>/dev/null
+fi
 
 if [ -d "$skasuj" ]; then
   echo "Gra Tarsel SUDOKU została usunięta. Folder $skasuj pozostaje: są w nim pliki, których instalacja nie utworzyła."

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <regex>
 
 #include "dane_startu.h"
@@ -106,7 +107,8 @@ TEST_F(Nosnik, HoldsEveryFileTheInstallerReads) {
         "btnFolderDocelowy", "lblEkran5_1", "lblEkran5_2", "lblEkran5_3", "memoEkran5_1", "lblEkran6_1", "lblEkran7_1",
         "lblEkran7_2", "cbEkran7_1", "Komunikat1", "Komunikat2", "Komunikat3", "Komunikat4", "PrzyciskKomunikat4_1",
         "PrzyciskKomunikat4_2", "Komunikat5", "Komunikat8", "PrzyciskKomunikat8_1", "PrzyciskKomunikat8_2",
-        "KomunikatLic", "OpisProduktu1", "OpisProduktu2", "OpisProduktu3", "OpisProduktu4"})
+        "KomunikatLic", "Komunikat9", "Komunikat10", "Komunikat11", "NazwaOdinstalowania", "OpisProduktu1",
+        "OpisProduktu2", "OpisProduktu3", "OpisProduktu4"})
     EXPECT_TRUE(std::regex_search(jezyk, std::regex(std::string("\n") + klucz + "=[^\n]+"))) << klucz;
 }
 
@@ -179,6 +181,59 @@ TEST_F(Nosnik, InstallsThroughTheSixScreensStartsFromItsMenuEntryAndUninstalls) 
   EXPECT_FALSE(fs::exists(f.pulpit / "Tarsel SUDOKU.desktop"));
   EXPECT_FALSE(fs::exists(dom / ".local/share/icons"));
   EXPECT_TRUE(fs::exists(foldery.Danych / "Dane/dane.xml"));
+}
+
+// Installed into a folder of the user's that holds their files, in the
+// folder itself and in the game's folder under it, the game is removed and
+// every file of the user's stays; the removal program and the group's
+// removal entry go with the game.
+TEST_F(Nosnik, InstalledAmongTheUsersFilesItsRemovalLeavesThem) {
+  QTemporaryDir domTmp;
+  const fs::path dom = domTmp.path().toStdString();
+  const fs::path dokumenty = dom / "Dokumenty", gra = dokumenty / "Tarsel SUDOKU";
+  fs::create_directories(gra);
+  std::ofstream(dokumenty / "list.txt") << "moj list";
+  std::ofstream(gra / "notatki.txt") << "moje notatki";
+  FolderyPulpitu f{dom / ".local/opt/", dom / ".local/share/applications/", dom / ".local/share/desktop-directories/",
+                   dom / ".config/menus/applications-merged/", dom / "Pulpit/", dom / ".local/share/icons/hicolor/"};
+  OknaTestowe okna;
+  okna.folder = QString::fromStdString(dokumenty.string());
+  Powloka_ powloka;
+  {
+    TfrmInstalator k(UstawieniaInstalatora{nosnik, f, ZasobyInstalatora::Wczytaj(nosnik / "Resource", nullptr), {0, 10}, false},
+                     okna, powloka);
+    k.show();
+    k.findChild<QAbstractButton*>("btnDalej")->click();
+    k.findChild<QCheckBox*>("cbEkran2_Lic")->click();
+    k.findChild<QAbstractButton*>("btnDalej")->click();
+    k.findChild<QAbstractButton*>("btnFolderDocelowy")->click();
+    k.findChild<QAbstractButton*>("btnDalej")->click();  // "Instaluj tutaj" to the folder that is not empty
+    k.findChild<QAbstractButton*>("btnDalej")->click();
+    ASSERT_EQ(k.KtoryEkran(), 7) << (okna.pokazane.empty() ? "" : okna.pokazane.back().tekst.toStdString());
+    ASSERT_EQ(okna.pokazane.size(), 1u);
+    EXPECT_EQ(okna.pokazane[0].tekst, "Wskazany folder gry nie jest pusty.\nCzy wybrać inny folder?");
+  }
+  const fs::path wpisOdinstalowania = f.aplikacje / "Kalmeria/Tarsel SUDOKU/Odinstaluj Tarsel SUDOKU.desktop";
+  EXPECT_TRUE(fs::is_regular_file(gra / ProgramOdinstalowania));
+  EXPECT_NE(Czytaj(wpisOdinstalowania).find("\" --odinstaluj\n"), std::string::npos) << Czytaj(wpisOdinstalowania);
+  EXPECT_TRUE(fs::exists(gra / "Plansza/plansza1.xml"));
+  EXPECT_TRUE(fs::is_regular_file(f.ikony / "48x48/apps/tarsel-sudoku.png"));
+
+  QProcess u;
+  u.setProcessEnvironment(Srodowisko(dom));
+  u.setProcessChannelMode(QProcess::MergedChannels);
+  u.start(QString::fromStdString((gra / SkryptOdinstalowania).string()), {"--tak"});
+  ASSERT_TRUE(u.waitForFinished(60000));
+  EXPECT_EQ(u.exitCode(), 0) << u.readAll().toStdString();
+  std::vector<std::string> zostaly;
+  for (const auto& w : fs::recursive_directory_iterator(dokumenty)) zostaly.push_back(fs::relative(w.path(), dokumenty).string());
+  std::sort(zostaly.begin(), zostaly.end());
+  EXPECT_EQ(zostaly, (std::vector<std::string>{"Tarsel SUDOKU", "Tarsel SUDOKU/notatki.txt", "list.txt"}));
+  EXPECT_EQ(Czytaj(dokumenty / "list.txt"), "moj list");
+  EXPECT_EQ(Czytaj(gra / "notatki.txt"), "moje notatki");
+  EXPECT_FALSE(fs::exists(wpisOdinstalowania));
+  EXPECT_FALSE(fs::exists(f.aplikacje / "Kalmeria"));
+  EXPECT_FALSE(fs::exists(dom / ".local/share/icons"));
 }
 
 TEST_F(Nosnik, TheInstallerShowsItsFirstScreenAndASecondCopyEndsSilently) {

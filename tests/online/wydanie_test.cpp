@@ -7,8 +7,8 @@
 #include "archiwa_testowe.h"
 #include "folder_tymczasowy.h"
 #include "klucze.h"
+#include "formaty/archiwum_zip.h"
 #include "odpowiedz.h"
-#include "online/archiwum.h"
 #include "online/odpowiedz_aktualizacji.h"
 #include "online/podpis.h"
 #include "online/siec.h"
@@ -50,7 +50,7 @@ TEST(Wydanie, ArchiwumFolderuGryPrzechodziSprawdzenie) {
   ASSERT_EQ(wydanie::SpakujFolder(folder.Sciezka() / "gra", b), QString());
   const QByteArray dane = CzytajPlik(a);
   EXPECT_EQ(dane, CzytajPlik(b)) << "the same folder packs to the same bytes";
-  const auto archiwum = ArchiwumAktualizacji::Otworz(dane);
+  const auto archiwum = ArchiwumZip::Otworz(dane);
   ASSERT_TRUE(archiwum);
   const auto wpisy = archiwum->Sprawdz({"tarsel-sudoku", {"sud.cab"}, ".aktualizacja", 1 << 20});
   ASSERT_TRUE(wpisy);
