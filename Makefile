@@ -8,15 +8,17 @@ JOBS ?= $(shell nproc)
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench fuzz dist deb aktualizacja dostepnosc clean
+.PHONY: all deps configure build run test bench fuzz dist deb aktualizacja dostepnosc clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build build -j $(JOBS)
 
 run: build
@@ -52,8 +54,10 @@ test: deps
 
 # The game as a screen reader finds it over the accessibility bus (AT-SPI),
 # under Xvfb and a session bus of its own: the tree of both screens, the ten
-# named kind buttons, the 81 named cells of a STANDARD board.
-dostepnosc: build
+# named kind buttons, the 81 named cells of a STANDARD board. Debian's
+# python3-gi serves the system's Python.
+dostepnosc: configure
+	cmake --build build -j $(JOBS) --target tarsel-sudoku
 	/usr/bin/python3 scripts/drzewo_dostepnosci.py build/game
 
 bench: deps

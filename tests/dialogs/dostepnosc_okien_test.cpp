@@ -54,6 +54,8 @@ struct Okno {
   int naciskanych;  // how many controls it shows at the least
 };
 
+void PrintTo(const Okno& o, std::ostream* os) { *os << o.nazwa; }
+
 class DostepnoscOkien : public GraTestowa, public ::testing::WithParamInterface<Okno> {};
 
 TEST_P(DostepnoscOkien, TytulINazwaIOpisKazdegoPrzycisku) {

@@ -14,21 +14,15 @@
 #include <vector>
 
 #include "board/rodzaje.h"
-#include "board/solver.h"
 #include "folder_tymczasowy.h"
+#include "okno_na_planszach.h"
 #include "rozmowa_nagrywajaca.h"
 #include "ui/dostepnosc_glownej.h"
 #include "ui/glowna.h"
-#include "ui/lista_obrazow.h"
 
 using namespace tarsel;
 
 namespace {
-
-const ZestawObrazow& ObrazyCzytnika() {
-  static const ZestawObrazow obrazy = ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
-  return obrazy;
-}
 
 QString Nazwa(QAccessibleInterface* i) { return i ? i->text(QAccessible::Name) : QString(); }
 
@@ -54,18 +48,8 @@ void Sluchaj(QAccessibleEvent* e) {
 class Czytnik : public ::testing::Test {
  protected:
   Czytnik() {
-    std::filesystem::create_directories(folder.Sciezka() / "program");
-    std::filesystem::copy(std::filesystem::path(TARSEL_PLANSZE_TESTOWE) / "Plansza",
-                          folder.Sciezka() / "program" / "Plansza");
-    const Foldery foldery = UstalFoldery(folder.Sciezka() / "program", folder.Sciezka() / "dane");
-    std::filesystem::create_directories(foldery.Danych);
-    glowna = std::make_unique<TGlowna>(foldery, rozmowa, ObrazyCzytnika(), 3);
-    PlikGraczy& g = gra().gracze();
-    g.NaprawPlikGraczy(g.OtworzPlikGraczy());
-    g.DodajGracza("Ola");
-    g.ZapiszPlikGraczy();
-    glowna->UruchomGre();
-    glowna->Pokaz();
+    testy::KopiujPlansze(folder.Sciezka());
+    glowna = testy::NoweOknoGry(folder.Sciezka(), rozmowa);
     glowna->czytnikSlucha = [] { return true; };
     glowna->doCzytnika = &Sluchaj;
     glowna->Klatka();
@@ -119,13 +103,7 @@ class Czytnik : public ::testing::Test {
     QAccessibleInterface* t = Tabela();
     return t ? t->tableInterface()->cellAt(p.y, p.x) : nullptr;
   }
-  Warstwa<int> Rozwiazanie() {
-    auto kopia = std::make_unique<Model>(gra().model());
-    Solver s(*kopia);
-    s.Rodzaj = stan().Rodzaj;
-    s.RozwiazOdStalych();
-    return kopia->Rozwiazanie;
-  }
+  Warstwa<int> Rozwiazanie() { return testy::RozwiazanieGry(gra()); }
   // The first given or empty cell in reading order, or the last one.
   Pole Szukaj(bool dana, bool ostatnie = false) {
     Pole znalezione{-1, -1};

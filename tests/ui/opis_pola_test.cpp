@@ -35,6 +35,8 @@ struct Miejsce {
   const char* polozenie;
 };
 
+void PrintTo(const Miejsce& m, std::ostream* os) { *os << m.nazwa; }
+
 class PolozeniePolaTest : public ::testing::TestWithParam<Miejsce> {};
 
 TEST_P(PolozeniePolaTest, MowiWierszIKolumneWKazdejSiatce) {
@@ -64,6 +66,8 @@ struct Tresc {
   OpcjeRysowania opcje;
   const char* tresc;
 };
+
+void PrintTo(const Tresc& t, std::ostream* os) { *os << t.nazwa; }
 
 constexpr Pole P{4, 2};
 
