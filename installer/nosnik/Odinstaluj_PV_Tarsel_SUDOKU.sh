@@ -105,7 +105,9 @@ fi
 # written, a folder only when it is empty. Whatever else lies there is the
 # user's and stays.
 cd / || blad "nie można przejść do folderu /."
-foldery=()
+zostaje() { echo "Plik zmieniony po instalacji pozostaje: $1"; }
+foldery=() pliki=()
+declare -A rozmiary skroty
 while IFS= read -r wiersz || [ -n "$wiersz" ]; do
   case "$wiersz" in
     "D /"*) foldery+=("${wiersz#D }") ;;
@@ -114,14 +116,30 @@ while IFS= read -r wiersz || [ -n "$wiersz" ]; do
       rozmiar=${reszta%% *}; reszta=${reszta#* }
       skrot=${reszta%% *}; plik=${reszta#* }
       case "$plik" in "$skasuj"/* | */icons/hicolor/*/apps/tarsel-sudoku.png) ;; *) continue ;; esac
-      if [ -f "$plik" ] && [ ! -L "$plik" ] && [ "$(stat -c %s -- "$plik")" = "$rozmiar" ] \
-         && [ "$(sha256sum < "$plik" | cut -d' ' -f1)" = "$skrot" ]; then
-        rm -f -- "$plik"
+      if [ -f "$plik" ] && [ ! -L "$plik" ]; then
+        pliki+=("$plik"); rozmiary["$plik"]=$rozmiar; skroty["$plik"]=$skrot
       elif [ -e "$plik" ]; then
-        echo "Plik zmieniony po instalacji pozostaje: $plik"
+        zostaje "$plik"
       fi ;;
   esac
 done < "$spis"
+# The sizes in one call, then the hashes of the files of the right size in
+# one more (names end with a NUL, so any name reads back whole).
+rowne=()
+if [ ${#pliki[@]} -gt 0 ]; then
+  while IFS= read -r -d '' w; do
+    plik=${w#* }
+    if [ "${w%% *}" = "${rozmiary[$plik]}" ]; then rowne+=("$plik"); else zostaje "$plik"; fi
+  done < <(stat --printf '%s %n\0' -- "${pliki[@]}" 2>/dev/null)
+fi
+usun=()
+if [ ${#rowne[@]} -gt 0 ]; then
+  while IFS= read -r -d '' w; do
+    plik=${w:66}
+    if [ "${w:0:64}" = "${skroty[$plik]}" ]; then usun+=("$plik"); else zostaje "$plik"; fi
+  done < <(sha256sum -z -- "${rowne[@]}" 2>/dev/null)
+fi
+[ ${#usun[@]} -eq 0 ] || rm -f -- "${usun[@]}"
 rm -f -- "$spis" "$zapis"
 # The deepest first: the folders were listed in the order they were made.
 for ((i = ${#foldery[@]} - 1; i >= 0; i--)); do

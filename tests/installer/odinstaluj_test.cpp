@@ -175,6 +175,10 @@ TEST(OdinstalowanieZFolderu, TheUsersFilesInAnExistingFolderStay) {
   EXPECT_EQ(spis.find("D " + t.string() + "\n"), std::string::npos) << spis;
   EXPECT_NE(spis.find("D " + (t / "Dane").string() + "\n"), std::string::npos) << spis;
   std::ofstream(t / "Dane/source1.dxg", std::ios::app) << "zmiana";
+  // Changed without changing its size: only its hash tells.
+  const fs::path ikona = d.foldery.ikony / "48x48/apps/tarsel-sudoku.png";
+  ASSERT_EQ(Czytaj(ikona), "ikona 48x48");
+  std::ofstream(ikona, std::ios::trunc) << "IKONA 48x48";
 
   std::string wyjscie;
   EXPECT_EQ(OdinstalujZ(d, t, {"--tak"}, &wyjscie), 0) << wyjscie;
@@ -183,6 +187,8 @@ TEST(OdinstalowanieZFolderu, TheUsersFilesInAnExistingFolderStay) {
   EXPECT_EQ(Czytaj(t / "list.txt"), "moje");
   EXPECT_EQ(Czytaj(t / "Plansza/notatki.txt"), "moje notatki");
   EXPECT_TRUE(fs::exists(t / "Dane/source1.dxg"));
+  EXPECT_EQ(Czytaj(ikona), "IKONA 48x48");
+  EXPECT_FALSE(fs::exists(d.foldery.ikony / "256x256/apps/tarsel-sudoku.png"));
   EXPECT_FALSE(fs::exists(t / "tarsel-sudoku"));
   EXPECT_FALSE(fs::exists(t / SkryptOdinstalowania));
   EXPECT_FALSE(fs::exists(t / "zr.dat"));
