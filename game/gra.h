@@ -158,6 +158,12 @@ class Gra {
   void LiczCzas();
   // When a frame has been drawn.
   void KlatkaNarysowana();
+  // Before the first frame after the window skipped frames that would have
+  // drawn the same picture: the last of them is taken as drawn now, and,
+  // when the clock stood still meanwhile (zegarStal: paused, over, or not on
+  // the board), its mark moved on by the whole seconds their clock steps
+  // counted nothing for. The time then counts as it did frame by frame.
+  void KlatkiPominiete(bool zegarStal);
   // Seconds of the game on the board, and all seconds spent on it.
   int CzasRozgrywki() const { return stan_.CzasZapisuBazowy + stan_.CzasSesji; }
   int CzasLaczny() const { return stan_.CzasBazowy + stan_.CzasSesji; }

@@ -19,4 +19,11 @@ void Gra::LiczCzas() {
 
 void Gra::KlatkaNarysowana() { stan_.CzasKlatki = zegar_.Teraz(); }
 
+void Gra::KlatkiPominiete(bool zegarStal) {
+  const std::int64_t teraz = zegar_.Teraz();
+  const std::int64_t d = teraz - stan_.ZnacznikSekundy;
+  if (zegarStal && d >= Sekunda) stan_.ZnacznikSekundy = teraz - d % Sekunda;
+  stan_.CzasKlatki = teraz;
+}
+
 }  // namespace tarsel

@@ -33,9 +33,9 @@ TGlowna::TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy,
   setAttribute(Qt::WA_OpaquePaintEvent);
   powierzchnia_.fill(Qt::black);
   timer_.setTimerType(Qt::PreciseTimer);
-  timer_.setInterval(OkresKlatki);
+  timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { Klatka(); });
-  timer_.start();
+  timer_.start(OkresKlatki);
   NaSrodekEkranu();
 }
 
@@ -52,7 +52,45 @@ void TGlowna::NaSrodekEkranu() {
 // The state step runs with the surface free: a box it opens runs its own
 // event loop, in which this timer keeps drawing the board behind the box.
 // The window is repainted only when the frame changed.
-void TGlowna::Klatka() { Klatka(isVisible() && !isMinimized()); }
+void TGlowna::Klatka() {
+  const bool widoczna = isVisible() && !isMinimized();
+  // Woken by the plan alone: what changes is only what changes by itself.
+  const bool zPlanu = spiWidoczna_ && !obudzona_;
+  if (spiWidoczna_ && widoczna) gra_.KlatkiPominiete(zegarStal_);
+  spiWidoczna_ = obudzona_ = false;
+  const StanOkna przed = okno_;
+  const int zlozone = skladanie_.IleZlozonych();
+  Klatka(widoczna);
+  const bool zmiana = !(okno_ == przed) || (!zPlanu && skladanie_.IleZlozonych() != zlozone);
+  // Two still frames in a row before sleeping: what one frame starts may
+  // show in the next.
+  cichychKlatek_ = zmiana ? 0 : cichychKlatek_ + 1;
+  Zaplanuj(widoczna, cichychKlatek_ < 2 || QGuiApplication::mouseButtons() != Qt::NoButton);
+}
+
+void TGlowna::Zaplanuj(bool widoczna, bool ruch) {
+  if (zamkniete_) return;
+  const auto za = PrzerwaDoKlatki(gra_, okno_, widoczna, ruch, zegar_.Teraz(), QTime::currentTime().msec());
+  if (!za || *za > OkresKlatki) {
+    spiWidoczna_ = widoczna;
+    const StanGry& s = gra_.stan();
+    zegarStal_ = s.Pauza || !s.WGrze() || s.EkranWyboru != 0;
+  }
+  if (!za) {
+    timer_.stop();
+    return;
+  }
+  // A moment of the clock a millisecond late rather than early: the timer
+  // and the clock round apart, and a frame a hair early changes nothing.
+  timer_.start(static_cast<int>(*za > OkresKlatki || !ruch ? *za + 1 : *za));
+}
+
+void TGlowna::Obudz() {
+  if (zamkniete_) return;
+  cichychKlatek_ = 0;
+  obudzona_ = true;
+  if (!timer_.isActive() || timer_.remainingTime() > OkresKlatki) timer_.start(OkresKlatki);
+}
 
 void TGlowna::Klatka(bool widoczna) {
   const QTime t = QTime::currentTime();
@@ -97,6 +135,7 @@ void TGlowna::paintEvent(QPaintEvent*) {
   p.drawImage(o, powierzchnia_);
   if (!namalowana_ && skladanie_.IleZlozonych() > 0) {
     namalowana_ = true;
+    Obudz();  // the frames from now on look for saves left from before
     if (poPierwszejKlatce) poPierwszejKlatce();
   }
 }
@@ -108,6 +147,7 @@ void TGlowna::UstawKursor() {
 
 void TGlowna::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  Obudz();
   if (pokazane_) return;
   pokazane_ = true;
   // Once the window is up, not inside its showing.
@@ -121,6 +161,7 @@ void TGlowna::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  zamkniete_ = true;
   timer_.stop();
   e->accept();
 }
@@ -130,6 +171,7 @@ void TGlowna::closeEvent(QCloseEvent* e) {
 // middle of the window.
 void TGlowna::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  Obudz();
   const QSize rozmiar(SzerokoscPowierzchni, WysokoscPowierzchni);
   if (okno_.PelnyEkran || size() == rozmiar || size() == odrzucony_) return;
   odrzucony_ = size();
@@ -153,18 +195,21 @@ std::optional<PrzyciskMyszy> Przycisk(Qt::MouseButton b) {
 }  // namespace
 
 void TGlowna::mousePressEvent(QMouseEvent* e) {
+  Obudz();
   const auto przycisk = Przycisk(e->button());
   const QPoint p = NaPowierzchnie(e->position().toPoint());
   if (przycisk) MyszWcisnieta(gra_, okno_, *przycisk, p.x(), p.y());
 }
 
 void TGlowna::mouseMoveEvent(QMouseEvent* e) {
+  Obudz();
   const QPoint p = NaPowierzchnie(e->position().toPoint());
   MyszPrzesunieta(gra_, okno_, p.x(), p.y());
   UstawKursor();
 }
 
 void TGlowna::mouseReleaseEvent(QMouseEvent* e) {
+  Obudz();
   const auto przycisk = Przycisk(e->button());
   const QPoint p = NaPowierzchnie(e->position().toPoint());
   if (przycisk) MyszZwolniona(gra_, okno_, *this, *przycisk, p.x(), p.y());
@@ -179,12 +224,14 @@ void TGlowna::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void TGlowna::keyPressEvent(QKeyEvent* e) {
+  Obudz();
   KlawiszWcisniety(gra_, okno_, *this, e->key(), e->modifiers());
   for (const char32_t znak : e->text().toUcs4()) ZnakWpisany(gra_, okno_, *this, znak, e->modifiers());
 }
 
 // A held key repeats its presses only, as the value keys act on release.
 void TGlowna::keyReleaseEvent(QKeyEvent* e) {
+  Obudz();
   if (!e->isAutoRepeat()) KlawiszZwolniony(gra_, okno_, e->key());
 }
 
@@ -195,8 +242,19 @@ void TGlowna::focusInEvent(QFocusEvent* e) {
   KlawiaturaWrocila();
 }
 
+void TGlowna::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  Obudz();
+}
+
+void TGlowna::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange || e->type() == QEvent::ActivationChange) Obudz();
+}
+
 void TGlowna::KlawiaturaWrocila() {
   if (modyfikatory) KlawiszeOdczytane(okno_, modyfikatory());
+  Obudz();
 }
 
 // --- Polecenia ---
@@ -222,6 +280,7 @@ void TGlowna::pokazOstatniKomunikat() {
 }
 
 void TGlowna::UstawTrybEkranu() {
+  Obudz();
   const bool pelny = gra_.Gracz().pelny_ekran;
   if (pelny == okno_.PelnyEkran) return;
   okno_.PelnyEkran = pelny;

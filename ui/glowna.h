@@ -20,6 +20,7 @@
 #include "game/zegar.h"
 #include "ui/lista_obrazow.h"
 #include "ui/polecenia.h"
+#include "ui/rytm_klatek.h"
 #include "ui/skladanie_klatki.h"
 #include "ui/stan_okna.h"
 #include "ui/zmiany_dostepnosci.h"
@@ -28,7 +29,6 @@ namespace tarsel {
 
 inline constexpr int SzerokoscPowierzchni = 1024;
 inline constexpr int WysokoscPowierzchni = 768;
-inline constexpr int OkresKlatki = 30;  // ms
 
 class TGlowna : public QWidget, public Polecenia {
  public:
@@ -58,8 +58,16 @@ class TGlowna : public QWidget, public Polecenia {
   std::function<bool()> czytnikSlucha = [] { return QAccessible::isActive(); };
   DoCzytnika doCzytnika = &QAccessible::updateAccessibility;
 
-  // One frame now (the timer's tick).
+  // One frame now (the timer's tick), then the next one planned: after the
+  // frame step while something moves, else at the next moment the picture
+  // changes by itself, or at the next input.
   void Klatka();
+  // Something from outside may have changed what the window shows: a frame
+  // within the frame step.
+  void Obudz();
+  // Milliseconds to the planned frame, -1 while the window sleeps until an
+  // input.
+  int DoKlatki() const { return timer_.isActive() ? timer_.remainingTime() : -1; }
   // Shows the window with its first frame composed: the first picture it
   // shows is the whole screen.
   void Pokaz();
@@ -93,6 +101,8 @@ class TGlowna : public QWidget, public Polecenia {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  // Minimised and back: the frame follows.
+  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   // In a window, a size set from outside (a tiling window manager) is given
   // back to 1024 x 768.
@@ -103,9 +113,11 @@ class TGlowna : public QWidget, public Polecenia {
   bool focusNextPrevChild(bool next) override;
   // Back from another window: the keys are read again.
   void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   void Klatka(bool widoczna);
+  void Zaplanuj(bool widoczna, bool ruch);
   void UstawKursor();
   // A window of the game has closed (or the focus came back): the held keys
   // as the system has them now.
@@ -123,6 +135,13 @@ class TGlowna : public QWidget, public Polecenia {
   QImage powierzchnia_;
   SkladanieKlatki skladanie_;
   QTimer timer_;
+  // The window sleeps past frames while nothing changes: whether it was
+  // shown then, and whether the game's clock stood still.
+  bool spiWidoczna_ = false;
+  bool zegarStal_ = false;
+  int cichychKlatek_ = 0;  // frames in a row that changed nothing
+  bool obudzona_ = false;  // by an input or from outside since the last frame
+  bool zamkniete_ = false;
   bool pokazane_ = false;
   bool namalowana_ = false;  // a composed frame has been painted
   QSize odrzucony_;          // the last size set from outside and given back

@@ -63,3 +63,30 @@ TEST_F(ZegarGry, DlugaPrzerwaLiczySieJakoJednaSekunda) {
     EXPECT_EQ(stan().CzasSesji - przed, p.liczy) << p.ms;
   }
 }
+
+// The window sleeps between the clock's seconds and wakes at each: the clock
+// counts every second as it did frame by frame. A stopped clock's mark moves
+// on meanwhile, so going on counts no second of the stop.
+TEST_F(ZegarGry, PoSnieOknaSekundySaLiczoneJakKlatkaPoKlatce) {
+  Otworz(0);
+  Klatka(30);
+  for (int i = 0; i < 10; ++i) {
+    zegar.teraz = stan().ZnacznikSekundy + 1000;
+    gra->KlatkiPominiete(false);
+    Klatka(2);
+  }
+  EXPECT_EQ(stan().CzasSesji, 10);
+
+  stan().Pauza = true;
+  zegar.teraz += 7300;  // asleep, paused
+  stan().Pauza = false;  // the key that woke it
+  gra->KlatkiPominiete(true);
+  Klatka(2);
+  EXPECT_EQ(stan().CzasSesji, 10);
+  const std::int64_t znacznik = stan().ZnacznikSekundy;
+  EXPECT_GT(znacznik + 1000, zegar.teraz);
+  zegar.teraz = znacznik + 1000;
+  gra->KlatkiPominiete(false);
+  Klatka(2);
+  EXPECT_EQ(stan().CzasSesji, 11);
+}

@@ -111,6 +111,35 @@ class Okno : public ::testing::Test {
   std::unique_ptr<TGlowna> glowna;
 };
 
+// With nothing moving the window sleeps: on the selection screen until an
+// input, on a board until its clock's next second; a key wakes it for the
+// next frame step, and the cover moves frame by frame.
+TEST_F(Okno, BezRuchuOknoSpi) {
+  for (int i = 0; i < 3; ++i) glowna->Klatka();
+  EXPECT_EQ(glowna->DoKlatki(), -1);
+  QTest::keyPress(glowna.get(), Qt::Key_Down);
+  EXPECT_GE(glowna->DoKlatki(), 0);
+  EXPECT_LE(glowna->DoKlatki(), OkresKlatki);
+  QTest::keyRelease(glowna.get(), Qt::Key_Down);
+  for (int i = 0; i < 3; ++i) glowna->Klatka();
+  EXPECT_EQ(glowna->DoKlatki(), -1);
+
+  ASSERT_TRUE(gra().OtworzNowaGre(0));
+  glowna->Obudz();
+  for (int i = 0; i < 3; ++i) glowna->Klatka();
+  EXPECT_GT(glowna->DoKlatki(), OkresKlatki);
+  EXPECT_LE(glowna->DoKlatki(), 1000);
+
+  // The pause closes the cover frame by frame, then nothing moves.
+  QTest::keyClick(glowna.get(), Qt::Key_P);
+  int klatki = 0;
+  for (; klatki < 200 && glowna->DoKlatki() >= 0 && glowna->DoKlatki() <= OkresKlatki; ++klatki) glowna->Klatka();
+  EXPECT_TRUE(stan().Pauza);
+  EXPECT_GT(klatki, 10) << "the cover closes over several frames";
+  EXPECT_FALSE(glowna->okno().ZaslonaOtwartaCala());
+  EXPECT_EQ(glowna->DoKlatki(), -1);
+}
+
 TEST_F(Okno, PowierzchniaMaStalyRozmiar) {
   EXPECT_EQ(glowna->size(), QSize(1024, 768));
   glowna->resize(800, 600);
