@@ -34,7 +34,7 @@ TGlowna::TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy,
   powierzchnia_.fill(Qt::black);
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, [this] { Klatka(); });
+  connect(&timer_, &QTimer::timeout, this, [this] { Krok(false); });
   timer_.start(OkresKlatki);
   NaSrodekEkranu();
 }
@@ -52,7 +52,9 @@ void TGlowna::NaSrodekEkranu() {
 // The state step runs with the surface free: a box it opens runs its own
 // event loop, in which this timer keeps drawing the board behind the box.
 // The window is repainted only when the frame changed.
-void TGlowna::Klatka() {
+void TGlowna::Klatka() { Krok(true); }
+
+void TGlowna::Krok(bool czekajNaObrazy) {
   const bool widoczna = isVisible() && !isMinimized();
   // Woken by the plan alone: what changes is only what changes by itself.
   const bool zPlanu = spiWidoczna_ && !obudzona_;
@@ -60,8 +62,9 @@ void TGlowna::Klatka() {
   spiWidoczna_ = obudzona_ = false;
   const StanOkna przed = okno_;
   const int zlozone = skladanie_.IleZlozonych();
-  Klatka(widoczna);
-  const bool zmiana = !(okno_ == przed) || (!zPlanu && skladanie_.IleZlozonych() != zlozone);
+  Klatka(widoczna, czekajNaObrazy);
+  const bool zmiana = !(okno_ == przed) || (!zPlanu && skladanie_.IleZlozonych() != zlozone) ||
+                      skladanie_.CzekaNaObrazy();
   // Two still frames in a row before sleeping: what one frame starts may
   // show in the next.
   cichychKlatek_ = zmiana ? 0 : cichychKlatek_ + 1;
@@ -92,19 +95,19 @@ void TGlowna::Obudz() {
   if (!timer_.isActive() || timer_.remainingTime() > OkresKlatki) timer_.start(OkresKlatki);
 }
 
-void TGlowna::Klatka(bool widoczna) {
+void TGlowna::Klatka(bool widoczna, bool czekajNaObrazy) {
   const QTime t = QTime::currentTime();
   // Left from the start until the first frame is on the screen.
   if (namalowana_ && widoczna) gra_.SprawdzOdlozoneZapisy();
   const GodzinaDnia teraz{t.hour(), t.minute(), t.second()};
-  if (skladanie_.Klatka(gra_, okno_, widoczna, teraz)) update();
+  if (skladanie_.Klatka(gra_, okno_, widoczna, teraz, czekajNaObrazy)) update();
   if (widoczna)
     dostepnosc_.PoKlatce(*this, {gra_, okno_, teraz}, czytnikSlucha && czytnikSlucha() ? doCzytnika : DoCzytnika());
   UstawKursor();  // the highlights may have followed a change of screen
 }
 
 void TGlowna::Pokaz() {
-  Klatka(true);
+  Klatka(true, true);
   show();
 }
 

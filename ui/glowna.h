@@ -58,9 +58,11 @@ class TGlowna : public QWidget, public Polecenia {
   std::function<bool()> czytnikSlucha = [] { return QAccessible::isActive(); };
   DoCzytnika doCzytnika = &QAccessible::updateAccessibility;
 
-  // One frame now (the timer's tick), then the next one planned: after the
-  // frame step while something moves, else at the next moment the picture
-  // changes by itself, or at the next input.
+  // One frame now, its sheets waited for, then the next one planned: after
+  // the frame step while something moves, else at the next moment the
+  // picture changes by itself, or at the next input. The timer's frames
+  // never wait for a sheet: a screen whose sheets are being decoded shows
+  // at a later frame.
   void Klatka();
   // Something from outside may have changed what the window shows: a frame
   // within the frame step.
@@ -116,7 +118,8 @@ class TGlowna : public QWidget, public Polecenia {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
-  void Klatka(bool widoczna);
+  void Krok(bool czekajNaObrazy);
+  void Klatka(bool widoczna, bool czekajNaObrazy);
   void Zaplanuj(bool widoczna, bool ruch);
   void UstawKursor();
   // A window of the game has closed (or the focus came back): the held keys

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -218,10 +219,13 @@ struct ZestawObrazow::Stan {
   std::optional<std::string> blad;
   std::atomic<bool> koniec{false};
   std::future<void> watek;
+  // Sheets asked for by Gotowe, each decoding on a thread of its own.
+  std::vector<std::future<void>> wTle;
 
   ~Stan() {
     koniec = true;
     if (watek.valid()) watek.wait();
+    for (std::future<void>& f : wTle) f.wait();
   }
   static std::size_t Nr(int n) { return static_cast<std::size_t>(n); }
 
@@ -293,6 +297,36 @@ const ListaObrazow& ZestawObrazow::Z(Lista l, int i) const {
     stan_->Dekoduj(n, true);
   }
   return lista;
+}
+
+bool ZestawObrazow::Gotowe(const RysowaneObrazy& potrzebne) const {
+  Stan& s = *stan_;
+  std::erase_if(s.wTle, [](std::future<void>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  bool gotowe = true;
+  for (int n = 0; n < LiczbaList; ++n) {
+    const std::vector<bool>& obrazy = potrzebne[Stan::Nr(n)];
+    if (std::find(obrazy.begin(), obrazy.end(), true) == obrazy.end()) continue;
+    std::unique_lock<std::mutex> l(s.mutex);
+    Stan::Arkusz& arkusz = s.arkusze[Stan::Nr(n)];
+    ListaObrazow& lista = s.listy[Stan::Nr(n)];
+    if (arkusz == Stan::Arkusz::WToku) {
+      gotowe = false;
+      continue;
+    }
+    if (arkusz == Stan::Arkusz::Gotowy) {
+      bool ma = true;
+      for (std::size_t i = 0; i < obrazy.size(); ++i) ma = ma && (!obrazy[i] || lista.Ma(static_cast<int>(i)));
+      if (ma) continue;
+      lista.ZwolnijArkusz();  // cut without an image now needed: whole again
+      arkusz = Stan::Arkusz::Brak;
+    }
+    l.unlock();
+    gotowe = false;
+    s.wTle.push_back(std::async(std::launch::async, [&s, n] {
+      if (!s.koniec) s.Dekoduj(n, false);
+    }));
+  }
+  return gotowe;
 }
 
 void ZestawObrazow::Zostaw(const RysowaneObrazy& rysowane) const {

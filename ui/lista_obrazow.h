@@ -98,6 +98,10 @@ class ZestawObrazow {
   // The list with a sheet that holds image i: a cut sheet without it is
   // decoded again whole. Drawing thread only.
   const ListaObrazow& Z(Lista l, int i) const;
+  // Whether every image of potrzebne can be drawn now without waiting. The
+  // sheets that cannot are decoded on a thread of their own meanwhile (a cut
+  // one whole again). Drawing thread only.
+  bool Gotowe(const RysowaneObrazy& potrzebne) const;
   // Gives back what the frame just composed did not need. The large sheets
   // (DuzyArkusz bytes and more) of the lists it did not draw are released:
   // each screen draws its large sheets in every frame, so the others wait on

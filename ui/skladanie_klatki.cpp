@@ -50,23 +50,29 @@ RysowaneObrazy RysowaneListy(const std::vector<NaPlotnie>& rysunki) {
   return listy;
 }
 
-bool SkladanieKlatki::Klatka(Gra& gra, StanOkna& okno, bool widoczna, GodzinaDnia teraz) {
+bool SkladanieKlatki::Klatka(Gra& gra, StanOkna& okno, bool widoczna, GodzinaDnia teraz, bool czekaj) {
   const bool gotowa = widoczna && !powierzchnia_.isNull() && !powierzchnia_.paintingActive();
   // A sheet that could not be decoded for the last frame is told here, where
   // a box may open; the game goes on without its pictures.
   if (const auto blad = obrazy_.WezBlad())
     gra.rozmowa().PokazKomunikat(*blad + "\n" + std::string(teksty::PonownieZainstaluj), ZnakBlad);
+  czeka_ = false;
   if (!KrokKlatki(gra, okno, gotowa)) return false;
   nagranie_.rysunki.clear();
   RysujKlatke(gra, okno, nagranie_, teraz);
   if (naEkranie_ && *naEkranie_ == nagranie_.rysunki) return false;
+  RysowaneObrazy rysowane = RysowaneListy(nagranie_.rysunki);
+  if (!czekaj && !obrazy_.Gotowe(rysowane)) {
+    czeka_ = true;
+    return false;
+  }
   QPainter painter(&powierzchnia_);
   PlotnoQt plotno(painter, obrazy_);
   Odtworz(nagranie_.rysunki, plotno);
   if (!naEkranie_) naEkranie_.emplace();
   naEkranie_->swap(nagranie_.rysunki);  // both buffers kept for the next frames
   ++zlozone_;
-  obrazy_.Zostaw(RysowaneListy(*naEkranie_));
+  obrazy_.Zostaw(rysowane);
   return true;
 }
 

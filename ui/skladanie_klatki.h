@@ -49,8 +49,12 @@ class SkladanieKlatki {
       : powierzchnia_(powierzchnia), obrazy_(obrazy), nagranie_(obrazy) {}
 
   // Both steps of one frame; true when the surface was composed anew. After
-  // a composition the large sheets it did not draw are given back.
-  bool Klatka(Gra& gra, StanOkna& okno, bool widoczna, GodzinaDnia teraz);
+  // a composition the large sheets it did not draw are given back. A frame
+  // whose sheets are not in memory waits for them when czekaj, else it is
+  // not composed: its sheets are decoded meanwhile, and a later frame shows
+  // the screen (CzekaNaObrazy until then).
+  bool Klatka(Gra& gra, StanOkna& okno, bool widoczna, GodzinaDnia teraz, bool czekaj = true);
+  bool CzekaNaObrazy() const { return czeka_; }
   // The next frame is composed whatever it shows.
   void Uniewaznij() { naEkranie_.reset(); }
   int IleZlozonych() const { return zlozone_; }
@@ -61,6 +65,7 @@ class SkladanieKlatki {
   ZapisKlatki nagranie_;
   std::optional<std::vector<NaPlotnie>> naEkranie_;
   int zlozone_ = 0;
+  bool czeka_ = false;
 };
 
 }  // namespace tarsel

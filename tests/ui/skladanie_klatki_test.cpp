@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include <QThread>
+
 #include "folder_tymczasowy.h"
 #include "game/teksty.h"
 #include "gra_testowa.h"
@@ -182,6 +184,35 @@ TEST_F(Skladanie, DuzyArkuszJestTylkoGdyEkranGoRysuje) {
   ASSERT_TRUE(s.Klatka(*gra, okno, true, teraz));
   wZestawie({Lista::DrewnoWyborGry, Lista::Drewno_dodatki}, {Lista::Drewno_trio, Lista::Drewno});
   EXPECT_EQ(ekran, wybor);
+}
+
+// A frame that does not wait for its sheets is not composed until they are
+// decoded on their own thread; then it shows what a waiting frame shows.
+TEST_F(Skladanie, KlatkaBezCzekaniaPokazujeEkranGdyArkuszeSaGotowe) {
+  const ZestawObrazow obrazy = ZestawObrazow::Otworz(TARSEL_GAME_DIR, {});
+  QImage ekran(1024, 768, QImage::Format_RGB32);
+  SkladanieKlatki s(ekran, obrazy);
+  Wybierz(9);
+  ASSERT_TRUE(gra->OtworzNowaGre(0));
+  EXPECT_FALSE(s.Klatka(*gra, okno, true, teraz, false));
+  EXPECT_TRUE(s.CzekaNaObrazy());
+  bool zlozona = false;
+  for (int i = 0; i < 500 && !zlozona; ++i) {
+    QThread::msleep(10);
+    ZatrzymajLicznik();
+    zlozona = s.Klatka(*gra, okno, true, teraz, false);
+  }
+  ASSERT_TRUE(zlozona);
+  EXPECT_FALSE(s.CzekaNaObrazy());
+  EXPECT_TRUE(obrazy.Zdekodowany(Lista::Drewno_trio));
+
+  const ZestawObrazow cale = ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
+  QImage wprost(1024, 768, QImage::Format_RGB32);
+  SkladanieKlatki calymi(wprost, cale);
+  ZatrzymajLicznik();
+  StanOkna kopia = okno;
+  ASSERT_TRUE(calymi.Klatka(*gra, kopia, true, teraz));
+  EXPECT_EQ(wprost, ekran);
 }
 
 TEST_F(Skladanie, UszkodzonyArkuszJestZglaszanyRazWKrokuKlatki) {
