@@ -1,38 +1,29 @@
-// Tarsel SUDOKU: the start-up order. Folders and the old player file, the
-// data folder's lock (a second copy calls the running one to the front), the
-// pictures (decoded in the background), the online queries, the main window,
-// the news answer, the update check, the splash, the players (with their
-// dialog unless exactly one exists), the start of play, the message loop.
+// Tarsel SUDOKU: the start-up order. main below reads as that order; each
+// step is a function of this file.
 #include <QApplication>
-#include <QDateTime>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QStandardPaths>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "app/polecenia_gry.h"
+#include "app/porty_programu.h"
 #include "app/przywolanie.h"
 #include "data/adres_serwisu.h"
 #include "data/blokada.h"
 #include "data/foldery.h"
 #include "data/ustawienia.h"
-#include "dialogs/drukuj_opcje.h"
-#include "printing/drukuj_plansze.h"
 #include "dialogs/gracze.h"
-#include "dialogs/okienko_graczy.h"
-#include "dialogs/okno_opcji.h"
-#include "dialogs/pomoc.h"
+#include "dialogs/poczatek_graczy.h"
 #include "dialogs/powitanie.h"
 #include "dialogs/rozmowa_okien.h"
-#include "dialogs/zapisane.h"
 #include "game/raport_bledu.h"
 #include "game/teksty.h"
-#include "dialogs/poczatek_graczy.h"
 #include "online/aktualizacja.h"
 #include "online/odpowiedz_wiadomosci.h"
-#include "online/okno_wiadomosci.h"
 #include "online/wydanie.h"
 #include "online/zapytania_startu.h"
 #include "pomiar_startu.h"
@@ -43,132 +34,155 @@
 #include "ui/lista_obrazow.h"
 #include "ui/tlumaczenia_qt.h"
 
+namespace tarsel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program folder's fonts and Qt's own Polish texts, the game's folders,
+// and the data folder made ready (an old player file moved into it, said in
+// the system's box: the game's own windows do not exist yet).
+Foldery PrzygotujFoldery() {
+  const fs::path program = QCoreApplication::applicationDirPath().toStdString();
+  WczytajCzcionkiProgramu(program / "Czcionki");
+  WczytajTlumaczeniaQt(program);
+  const fs::path lokalne = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+  Foldery foldery = UstalFoldery(program, lokalne);
+  RozmowaSystemowa systemowa;
+  PrzygotujFolderDanych(foldery, systemowa);
+  return foldery;
+}
+
+// A copy already playing on the data folder is brought to the front; this
+// one says so in the game's own box and ends.
+int PrzywolajPierwszaKopie(const Foldery& foldery, const QString& obrazy) {
+  PrzywolajUruchomiona(foldery.Danych);
+  RozmowaOkien(obrazy).PokazKomunikat(std::string(teksty::GraJuzUruchomiona), ZnakBrak);
+  return 0;
+}
+
+// The pictures: every list's file is checked now, the sheets are decoded in
+// the background while start-up goes on, the selection screen's first. A
+// file that is not whole is said in the system's box, and the game ends.
+std::optional<ZestawObrazow> OtworzObrazy(const fs::path& program) {
+  try {
+    return ZestawObrazow::Otworz(program, {Lista::Drewno_menu, Lista::DrewnoWyborGry, Lista::Drewno_dodatki});
+  } catch (const BladObrazow& b) {
+    QMessageBox::critical(nullptr, "Tarsel SUDOKU",
+                          QString::fromStdString(std::string(b.what()) + "\n" + std::string(teksty::PonownieZainstaluj)));
+    return std::nullopt;
+  }
+}
+
+// The update check, on the update service's answer; true when a new version
+// is in place and started, and this copy ends. Its question and message
+// have no owner.
+bool NowaWersjaUruchomiona(QNetworkAccessManager& siec, ZapytaniaStartu& zapytania, BlokadaFolderu& blokada,
+                           const Gra& gra, const QString& obrazy) {
+  RozmowaOkien bezWlasciciela(obrazy);
+  UruchamianieProgramu uruchamianie(blokada);
+  const fs::path sciezka = QCoreApplication::applicationFilePath().toStdString();
+  const Instalacja instalacja{gra.foldery().Programu, sciezka, KluczWydania()};
+  return SprawdzAktualizacje(zapytania.aktualizacja.Czekaj(),
+                             {siec, instalacja, StalaWersjaProgramu(), gra.stan().FlagaAktualizacji, bezWlasciciela,
+                              uruchamianie, obrazy}) == PoAktualizacji::NowaWersja;
+}
+
+// The splash, then the players: their dialog unless exactly one exists (it
+// closes the splash first; a small splash shows from then on). nullopt to
+// go on; otherwise the program's exit code: the player chose to leave (0)
+// or the player file failed (1).
+class StartGraczy : public DialogGraczy {
+ public:
+  StartGraczy(TGlowna& glowna, const QString& obrazy)
+      : glowna_(glowna), obrazy_(obrazy), dialog_(glowna.gra().gracze(), glowna.rozmowa(), obrazy) {}
+
+  std::optional<int> Wybierz() {
+    powitanie_ = std::make_unique<OknoPowitalne>(obrazy_ + "/splash.png", RozmiarPowitania);
+    powitanie_->Pokaz();
+    bool grac = false;
+    const bool udane = RaportBledu(glowna_.rozmowa(), [&] {
+      grac = PoczatkowaIloscGraczy(glowna_.gra().gracze(), glowna_.rozmowa(), *this);
+    });
+    if (!udane || !grac) return udane ? 0 : 1;
+    if (!powitanie_) {
+      powitanie_ = std::make_unique<OknoPowitalne>(obrazy_ + "/splash_mini.png", RozmiarPowitaniaMini);
+      powitanie_->Pokaz();
+    }
+    return std::nullopt;
+  }
+  // The splash stays until the window shows.
+  void ZamknijPowitanie() { powitanie_.reset(); }
+
+  WynikGraczy Pokaz(bool brakGraczy) override {
+    powitanie_.reset();
+    return dialog_.Pokaz(brakGraczy);
+  }
+
+ private:
+  TGlowna& glowna_;
+  QString obrazy_;
+  OknoListyGraczy dialog_;
+  std::unique_ptr<OknoPowitalne> powitanie_;
+};
+
+// Play starts with the player's kind: what cannot be loaded is said and the
+// game carries on (the player can choose another kind).
+void ZacznijGre(TGlowna& glowna) {
+  RaportBledu(glowna.gra().skrzynka(), [&] { glowna.UruchomGreNaStarcie(); });
+  glowna.Dorecz();
+}
+
+}  // namespace
+}  // namespace tarsel
+
 int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
+  using namespace tarsel;
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarsel SUDOKU");
+  const Foldery foldery = PrzygotujFoldery();
+  const QString obrazy = QString::fromStdString((foldery.Programu / "Dane").string());
 
-  const fs::path program = QCoreApplication::applicationDirPath().toStdString();
-  tarsel::WczytajCzcionkiProgramu(program / "Czcionki");
-  tarsel::WczytajTlumaczeniaQt(program);
-  const fs::path lokalne = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
-  const tarsel::Foldery foldery = tarsel::UstalFoldery(program, lokalne);
-  const QString dane = QString::fromStdString((program / "Dane").string());
-  tarsel::BlokadaFolderu blokada(foldery.Danych);
-  {
-    tarsel::RozmowaSystemowa systemowa;
-    tarsel::PrzygotujFolderDanych(foldery, systemowa);
-  }
-  // A copy already playing on the folder is brought to the front; this one
-  // says so in the game's own box and ends.
-  if (!blokada.Zajmij()) {
-    tarsel::PrzywolajUruchomiona(foldery.Danych);
-    tarsel::RozmowaOkien(dane).PokazKomunikat(std::string(tarsel::teksty::GraJuzUruchomiona), tarsel::ZnakBrak);
-    return 0;
-  }
-  tarsel::NasluchPrzywolania nasluch(foldery.Danych);
-  // The pictures: every list's file is checked now, the sheets are decoded
-  // in the background while start-up goes on, the selection screen's first.
-  tarsel::ZestawObrazow obrazy;
-  try {
-    using tarsel::Lista;
-    obrazy = tarsel::ZestawObrazow::Otworz(program, {Lista::Drewno_menu, Lista::DrewnoWyborGry, Lista::Drewno_dodatki});
-  } catch (const tarsel::BladObrazow& b) {
-    QMessageBox::critical(nullptr, "Tarsel SUDOKU",
-                          QString::fromStdString(std::string(b.what()) + "\n" +
-                                                 std::string(tarsel::teksty::PonownieZainstaluj)));
-    return 1;
-  }
+  // One copy plays on a data folder.
+  BlokadaFolderu blokada(foldery.Danych);
+  if (!blokada.Zajmij()) return PrzywolajPierwszaKopie(foldery, obrazy);
+  NasluchPrzywolania nasluch(foldery.Danych);
+  const std::optional<ZestawObrazow> zestaw = OtworzObrazy(foldery.Programu);
+  if (!zestaw) return 1;
 
   // The news and update queries go out together: a service that does not
   // answer costs the start-up one time limit, not two.
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   QNetworkAccessManager siec;
-  const std::string serwis = tarsel::WczytajAdresSerwisu(foldery.Danych);
-  tarsel::ZapytaniaStartu zapytania(siec, serwis, tarsel::WersjaProgramu());
+  const std::string serwis = WczytajAdresSerwisu(foldery.Danych);
+  ZapytaniaStartu zapytania(siec, serwis, WersjaProgramu());
 
-  tarsel::RozmowaOkien rozmowa(dane);
-  tarsel::TGlowna glowna(foldery, rozmowa, obrazy, static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-  nasluch.przywolano = [&glowna] { tarsel::NaWierzch(glowna); };
-  tarsel::Gra& gra = glowna.gra();
-  rozmowa.UstawRodzica(&glowna);
-  rozmowa.UstawFlageOkna(&gra.stan().OknoDialogu);
+  // The main window over the real ports, made meanwhile.
+  PortyProgramu porty;
+  RozmowaOkien pudelka(obrazy);
+  TGlowna glowna(foldery, pudelka, *zestaw, porty.zegar, porty.los, porty.klawisze);
+  pudelka.UstawRodzica(&glowna);
+  nasluch.przywolano = [&glowna] { NaWierzch(glowna); };
 
-  // The news answer, waited for only now: the window was made meanwhile.
-  const tarsel::StanWiadomosci wiadomosci = tarsel::SprawdzWiadomosci(zapytania.wiadomosci.Czekaj(), foldery.Danych);
-  gra.stan().FlagaAktualizacji = tarsel::WczytajAktuInfo(foldery.Danych);
-  // The update check; with a new version in place the game ends and the new
-  // one starts. Its question and message have no owner.
-  {
-    tarsel::RozmowaOkien bezWlasciciela(dane);
-    tarsel::UruchamianieProgramu uruchamianie(blokada);
-    const fs::path sciezka = QCoreApplication::applicationFilePath().toStdString();
-    const tarsel::Instalacja instalacja{program, sciezka, tarsel::KluczWydania()};
-    if (tarsel::SprawdzAktualizacje(zapytania.aktualizacja.Czekaj(),
-                                    {siec, instalacja, tarsel::StalaWersjaProgramu(), gra.stan().FlagaAktualizacji,
-                                     bezWlasciciela, uruchamianie, dane}) == tarsel::PoAktualizacji::NowaWersja)
-      return 0;
-  }
+  // The news answer, then the update check.
+  const StanWiadomosci wiadomosci = SprawdzWiadomosci(zapytania.wiadomosci.Czekaj(), foldery.Danych);
+  glowna.gra().UstawAktualizacje(WczytajAktuInfo(foldery.Danych));
+  if (NowaWersjaUruchomiona(siec, zapytania, blokada, glowna.gra(), obrazy)) return 0;
   glowna.okno().NowyKomunikat = wiadomosci.NowyKomunikat;
   glowna.okno().KomunikatNaStarcie = wiadomosci.PokazNaStarcie;
 
-  auto powitanie = std::make_unique<tarsel::OknoPowitalne>(dane + "/splash.png", tarsel::RozmiarPowitania);
-  powitanie->Pokaz();
+  StartGraczy start(glowna, obrazy);
+  if (const auto koniec = start.Wybierz()) return *koniec;
+  ZacznijGre(glowna);
 
-  bool grac = false;
-  const bool udane = tarsel::RaportBledu(rozmowa, [&] {
-    grac = tarsel::PoczatkowaIloscGraczy(gra.gracze(), rozmowa, [&](bool brakGraczy) {
-      powitanie.reset();  // the dialog closes the splash
-      return tarsel::PokazListeGraczy(gra.gracze(), rozmowa, brakGraczy, &gra.stan().OknoDialogu, dane);
-    });
-  });
-  if (!udane || !grac) return udane ? 0 : 1;
-  if (!powitanie) {
-    powitanie = std::make_unique<tarsel::OknoPowitalne>(dane + "/splash_mini.png", tarsel::RozmiarPowitaniaMini);
-    powitanie->Pokaz();
-  }
-  // Reports what it cannot load and carries on: the player can choose
-  // another kind.
-  tarsel::RaportBledu(rozmowa, [&] { glowna.UruchomGreNaStarcie(); });
+  // The commands of the menu bar, the game menu and their keys.
+  DrukarkaGry drukarka(glowna.gra());
+  OknoListyGraczy gracze(glowna.gra().gracze(), glowna.rozmowa(), obrazy, &glowna);
+  PoleceniaGry polecenia(glowna, {foldery, obrazy, porty.przegladarka, drukarka, gracze, siec, wiadomosci, serwis});
+  glowna.UstawPolecenia(polecenia);
 
-  // The players from the menu bar and F3, over the game.
-  glowna.okienka.gracze = [&] {
-    const auto wynik = tarsel::OkienkoGraczy(gra, [&] {
-      return tarsel::PokazListeGraczy(gra.gracze(), rozmowa, false, &gra.stan().OknoDialogu, dane, &glowna);
-    });
-    if (wynik == tarsel::WynikGraczy::WyjdzZGry) glowna.close();
-  };
-
-  // The saved games from the game menu and Ctrl+O; the options from the menu
-  // bar and F4 (the display mode follows).
-  glowna.okienka.zapisy = [&] { tarsel::PokazListeZapisow(gra, rozmowa, dane, &glowna); };
-  glowna.okienka.ustawienia = [&] { tarsel::PokazOpcje(gra, rozmowa, dane, &glowna); };
-  // The print options from the game menu and the D key; the game opens them
-  // only with the print button shown.
-  glowna.okienka.drukuj = [&](int) {
-    tarsel::PokazDrukujOpcje(
-        rozmowa, [&](bool czysta, QWidget* okno) { return tarsel::DrukujRodzaj(gra, czysta, okno); }, dane, &glowna);
-  };
-
-  // Help from the menu bar and F1; the page about the other programs from the
-  // menu bar and F5, in the user's browser (a failure is ignored).
-  const auto przegladarka = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
-  glowna.okienka.pomoc = [&] {
-    tarsel::PokazPomoc(QString::fromStdString(program.string()), dane, przegladarka, &glowna);
-  };
-  glowna.okienka.tajemnice = [&] {
-    const std::string adres = tarsel::AdresStronyProgramow(tarsel::WczytajAdresSerwisu(foldery.Danych));
-    przegladarka(QUrl(QString::fromStdString(adres)));
-  };
-
-  // The news window from the top bar, F6 and the first showing.
-  glowna.okienka.komunikat = [&] {
-    const QUrl strona(QString::fromStdString(tarsel::AdresStronyWiadomosci(serwis)));
-    tarsel::PokazWiadomosci(siec, wiadomosci, strona, foldery.Danych, przegladarka, rozmowa, &glowna);
-  };
-
-  tarsel::UstawPomiarStartu(glowna);
+  UstawPomiarStartu(glowna);
   glowna.Pokaz();
-  powitanie.reset();
+  start.ZamknijPowitanie();
   return QApplication::exec();
 }

@@ -40,10 +40,11 @@ QRadioButton* Wybor(QWidget* rodzic, const char* nazwa, const char* napis, QPoin
 
 }  // namespace
 
-TFrmDrukujOpcje::TFrmDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, const QString& obrazy, QWidget* rodzic)
+TFrmDrukujOpcje::TFrmDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy& drukarka, const QString& obrazy,
+                                 QWidget* rodzic)
     : OknoPudelka(QDir(obrazy).filePath("drukuj.png"), "FrmDrukujOpcje", rodzic),
       rozmowa_(rozmowa),
-      drukarka_(std::move(drukarka)) {
+      drukarka_(drukarka) {
   setObjectName("TFrmDrukujOpcje");
   const QDir d(obrazy);
   rbPusta_ = Wybor(this, "rbPusta", "Oryginalna plansza", {111, 43});
@@ -60,9 +61,7 @@ TFrmDrukujOpcje::TFrmDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, con
 void TFrmDrukujOpcje::Drukuj() {
   const bool czysta = rbPusta_->isChecked();
   WynikDruku wynik = WynikDruku::Anulowana;
-  RaportBledu(rozmowa_, [&] {
-    if (drukarka_) wynik = drukarka_(czysta, this);
-  });
+  RaportBledu(rozmowa_, [&] { wynik = drukarka_.Drukuj(czysta, this); });
   accept();
   if (wynik == WynikDruku::Nieudana) rozmowa_.PokazKomunikat(std::string(teksty::DrukNieudany), ZnakBlad);
 }
@@ -81,8 +80,8 @@ void TFrmDrukujOpcje::showEvent(QShowEvent* e) {
   UmiescNadOknem(*this);
 }
 
-void PokazDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, const QString& obrazy, QWidget* rodzic) {
-  TFrmDrukujOpcje okno(rozmowa, std::move(drukarka), obrazy, rodzic);
+void PokazDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy& drukarka, const QString& obrazy, QWidget* rodzic) {
+  TFrmDrukujOpcje okno(rozmowa, drukarka, obrazy, rodzic);
   okno.exec();
 }
 

@@ -23,8 +23,8 @@ QLabel* Obraz(QWidget* rodzic, const QString& nazwa, QPoint miejsce, const QDir&
 
 }  // namespace
 
-TFOpcje::TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), rozmowa_(rozmowa), logika_(gra) {
+TFOpcje::TFOpcje(Gra& gra, const QString& obrazy, QWidget* rodzic)
+    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), gra_(gra), logika_(gra) {
   setObjectName("TFOpcje");
   setWindowTitle(QString::fromUtf8("Tarsel SUDOKU - OPCJE"));
   setFixedSize(RozmiarOknaOpcji);
@@ -43,7 +43,7 @@ TFOpcje::TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rod
   auto* zapisz = PrzyciskZPaska(this, "prz_zapisz", QRect({310, 358}, RozmiarPrzyciskuOpcji),
                                 d.filePath("opcje_zapisz.png"), OffsetPrzyciskuPoza, OffsetPrzyciskuNa);
   connect(zapisz, &QAbstractButton::clicked, this, [this] {
-    RaportBledu(rozmowa_, [this] { logika_.zapisz_zmiany(); });
+    Wykonaj([this] { logika_.zapisz_zmiany(); });
     accept();
   });
   auto* zamknij = PrzyciskZPaska(this, "prz_zamknij", QRect({310, 397}, RozmiarPrzyciskuOpcji),
@@ -61,8 +61,14 @@ void TFOpcje::Odswiez() {
   }
 }
 
+template <typename Dzialanie>
+void TFOpcje::Wykonaj(Dzialanie&& dzialanie) {
+  RaportBledu(gra_.skrzynka(), dzialanie);
+  gra_.Dorecz();
+}
+
 void TFOpcje::done(int r) {
-  RaportBledu(rozmowa_, [this] { logika_.Zamknij(); });
+  Wykonaj([this] { logika_.Zamknij(); });
   QDialog::done(r);
 }
 
@@ -83,8 +89,8 @@ void TFOpcje::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-void PokazOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic) {
-  TFOpcje okno(gra, rozmowa, obrazy, rodzic);
+void PokazOpcje(Gra& gra, const QString& obrazy, QWidget* rodzic) {
+  TFOpcje okno(gra, obrazy, rodzic);
   okno.exec();
 }
 

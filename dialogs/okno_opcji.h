@@ -7,7 +7,6 @@
 #include <QString>
 #include <array>
 
-#include "data/rozmowa.h"
 #include "dialogs/opcje.h"
 #include "game/gra.h"
 
@@ -26,8 +25,9 @@ inline constexpr int OffsetPrzyciskuNa = 31;
 class TFOpcje : public QDialog {
  public:
   // obrazy: the folder of the window pictures (the program's Dane/). The
-  // marks are set from the active player at once.
-  TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr);
+  // marks are set from the active player at once. What it says goes
+  // through the game's outbox, delivered before each of its steps returns.
+  TFOpcje(Gra& gra, const QString& obrazy, QWidget* rodzic = nullptr);
 
   const Opcje& Logika() const { return logika_; }
 
@@ -39,8 +39,10 @@ class TFOpcje : public QDialog {
 
  private:
   void Odswiez();
+  template <typename Dzialanie>
+  void Wykonaj(Dzialanie&& dzialanie);
 
-  Rozmowa& rozmowa_;
+  Gra& gra_;
   Opcje logika_;
   std::array<QLabel*, ParyOpcji.size()> a_{};  // unmarked images
   std::array<QLabel*, ParyOpcji.size()> b_{};  // marked images
@@ -48,6 +50,6 @@ class TFOpcje : public QDialog {
 
 // okienko_Ustawien: shows the options dialog modally and frees it. The
 // caller then applies the display mode (UstawTrybEkranu).
-void PokazOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr);
+void PokazOpcje(Gra& gra, const QString& obrazy, QWidget* rodzic = nullptr);
 
 }  // namespace tarsel

@@ -10,18 +10,20 @@
 #include <QTime>
 #include <optional>
 
-#include "game/raport_bledu.h"
 #include "ui/godzina_dnia.h"
 #include "ui/klawiatura.h"
+#include "ui/obsluga.h"
+#include "ui/polecenia_okna.h"
 #include "ui/wskaznik.h"
 
 namespace tarsel {
 
-TGlowna::TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy, std::uint32_t ziarno)
-    : rozmowa_(rozmowa),
+TGlowna::TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy, Zegar& zegar, GeneratorLosowy& los,
+                 const KlawiszeSystemu& klawisze)
+    : rozmowa_(rozmowa, okno_),
       obrazy_(obrazy),
-      los_(ziarno),
-      gra_(std::move(foldery), rozmowa, zegar_, los_),
+      klawisze_(klawisze),
+      gra_(std::move(foldery), rozmowa_, zegar, los),
       powierzchnia_(SzerokoscPowierzchni, WysokoscPowierzchni, QImage::Format_RGB32),
       skladanie_(powierzchnia_, obrazy) {
   setWindowTitle("Tarsel SUDOKU");
@@ -47,17 +49,35 @@ void TGlowna::NaSrodekEkranu() {
   setGeometry(r);
 }
 
-// The state step runs with the surface free: a box it opens runs its own
-// event loop, in which this timer keeps drawing the board behind the box.
-// The window is repainted only when the frame changed.
+// The window is repainted only when the frame changed. What the frame had
+// to say is shown from the event loop once the tick has returned: a box
+// runs its own event loop, in which this timer keeps drawing the board
+// behind it.
 void TGlowna::Klatka() { Klatka(isVisible() && !isMinimized()); }
 
 void TGlowna::Klatka(bool widoczna) {
+  okno_.WKlatce = true;
+  const struct Koniec {
+    bool& w;
+    ~Koniec() { w = false; }
+  } koniec{okno_.WKlatce};
   const QTime t = QTime::currentTime();
   // Left from the start until the first frame is on the screen.
   if (namalowana_ && widoczna) gra_.SprawdzOdlozoneZapisy();
   if (skladanie_.Klatka(gra_, okno_, widoczna, GodzinaDnia{t.hour(), t.minute(), t.second()})) update();
   UstawKursor();  // the highlights may have followed a change of screen
+  if (!gra_.skrzynka().Pusta() && !doreczenie_) {
+    doreczenie_ = true;
+    QTimer::singleShot(0, this, [this] {
+      doreczenie_ = false;
+      Dorecz();
+    });
+  }
+}
+
+void TGlowna::Dorecz() {
+  gra_.Dorecz();
+  UstawKursor();
 }
 
 void TGlowna::Pokaz() {
@@ -101,18 +121,25 @@ void TGlowna::showEvent(QShowEvent* e) {
   if (pokazane_) return;
   pokazane_ = true;
   // Once the window is up, not inside its showing.
-  if (okno_.NowyKomunikat && okno_.KomunikatNaStarcie) QTimer::singleShot(0, this, [this] { pokazOstatniKomunikat(); });
+  if (okno_.NowyKomunikat && okno_.KomunikatNaStarcie)
+    QTimer::singleShot(0, this, [this] { PokazWiadomosc(okno_, *polecenia_); });
 }
 
+// The question, when there is one, is asked and answered here: a yes lets
+// the window close even when saving the time or the player then fails.
 void TGlowna::closeEvent(QCloseEvent* e) {
-  bool zamknij = true;
-  const bool udane = RaportBledu(rozmowa_, [&] { zamknij = gra_.ZamknijGre(); });
-  if (udane && !zamknij) {
+  if (!zamknij_) Obsluz(gra_, okno_, [this] { gra_.ZamknijGre([this] { zamknij_ = true; }); });
+  if (!zamknij_) {
     e->ignore();
     return;
   }
   timer_.stop();
   e->accept();
+}
+
+bool TGlowna::event(QEvent* e) {
+  if (e->type() == QEvent::WindowUnblocked) KlawiaturaWrocila();
+  return QWidget::event(e);
 }
 
 // A size from outside is given back once: a window manager that sets it again
@@ -157,7 +184,7 @@ void TGlowna::mouseMoveEvent(QMouseEvent* e) {
 void TGlowna::mouseReleaseEvent(QMouseEvent* e) {
   const auto przycisk = Przycisk(e->button());
   const QPoint p = NaPowierzchnie(e->position().toPoint());
-  if (przycisk) MyszZwolniona(gra_, okno_, *this, *przycisk, p.x(), p.y());
+  if (przycisk) MyszZwolniona(gra_, okno_, *polecenia_, *przycisk, p.x(), p.y());
   UstawKursor();
 }
 
@@ -169,8 +196,8 @@ void TGlowna::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void TGlowna::keyPressEvent(QKeyEvent* e) {
-  KlawiszWcisniety(gra_, okno_, *this, e->key(), e->modifiers());
-  for (const char32_t znak : e->text().toUcs4()) ZnakWpisany(gra_, okno_, *this, znak, e->modifiers());
+  KlawiszWcisniety(gra_, okno_, *polecenia_, e->key(), e->modifiers());
+  for (const char32_t znak : e->text().toUcs4()) ZnakWpisany(gra_, okno_, *polecenia_, znak, e->modifiers());
 }
 
 // A held key repeats its presses only, as the value keys act on release.
@@ -185,31 +212,9 @@ void TGlowna::focusInEvent(QFocusEvent* e) {
   KlawiaturaWrocila();
 }
 
-void TGlowna::KlawiaturaWrocila() {
-  if (modyfikatory) KlawiszeOdczytane(okno_, modyfikatory());
-}
+void TGlowna::KlawiaturaWrocila() { KlawiszeOdczytane(okno_, klawisze_.Modyfikatory()); }
 
-// --- Polecenia ---
-
-// The window took the keyboard while it was open: what it took is read
-// again when it has closed.
-template <typename... Argumenty>
-void TGlowna::Wywolaj(const std::function<void(Argumenty...)>& f, Argumenty... a) {
-  if (!f) return;
-  f(a...);
-  KlawiaturaWrocila();
-}
-
-void TGlowna::okienko_pomoc() { Wywolaj(okienka.pomoc); }
-void TGlowna::okienko_graczy() { Wywolaj(okienka.gracze); }
-void TGlowna::okienko_Ustawien() { Wywolaj(okienka.ustawienia); }
-void TGlowna::okienko_tajemnice() { Wywolaj(okienka.tajemnice); }
-void TGlowna::okienko_zapisow() { Wywolaj(okienka.zapisy); }
-void TGlowna::okienko_drukuj_opcje(int tryb) { Wywolaj(okienka.drukuj, tryb); }
-void TGlowna::pokazOstatniKomunikat() {
-  Wywolaj(okienka.komunikat);
-  okno_.NowyKomunikat = false;
-}
+// --- The window's own commands ---
 
 void TGlowna::UstawTrybEkranu() {
   const bool pelny = gra_.Gracz().pelny_ekran;
@@ -243,7 +248,5 @@ void TGlowna::UruchomGreNaStarcie() {
   gra_.UruchomGre(true);
   UstawTrybEkranu();
 }
-
-void TGlowna::ZamknijOkno() { close(); }
 
 }  // namespace tarsel

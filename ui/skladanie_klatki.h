@@ -43,7 +43,7 @@ class SkladanieKlatki {
   SkladanieKlatki(QImage& powierzchnia, const ZestawObrazow& obrazy)
       : powierzchnia_(powierzchnia), obrazy_(obrazy), nagranie_(obrazy) {}
 
-  // Both steps of one frame; true when the surface was composed anew.
+  // The steps of one frame; true when the surface was composed anew.
   bool Klatka(Gra& gra, StanOkna& okno, bool widoczna, GodzinaDnia teraz);
   // The next frame is composed whatever it shows.
   void Uniewaznij() { naEkranie_.reset(); }

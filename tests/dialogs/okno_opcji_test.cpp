@@ -27,7 +27,7 @@ using namespace tarsel::testy;
 class OknoOpcjiTest : public GraTestowa {
  protected:
   TFOpcje& Okno() {
-    okno = std::make_unique<TFOpcje>(*gra, rozmowa, Obrazy);
+    okno = std::make_unique<TFOpcje>(*gra, Obrazy);
     okno->show();
     return *okno;
   }
