@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "app/pamiec_sterty.h"
 #include "app/polecenia_gry.h"
 #include "app/porty_programu.h"
 #include "app/przywolanie.h"
@@ -17,17 +19,20 @@
 #include "data/foldery.h"
 #include "data/ustawienia.h"
 #include "dialogs/gracze.h"
+#include "dialogs/okno_opcji.h"
 #include "dialogs/poczatek_graczy.h"
 #include "dialogs/powitanie.h"
 #include "dialogs/rozmowa_okien.h"
 #include "game/raport_bledu.h"
 #include "game/teksty.h"
 #include "online/aktualizacja.h"
+#include "online/naprawa_aktualizacji.h"
 #include "online/odpowiedz_wiadomosci.h"
 #include "online/wydanie.h"
 #include "online/zapytania_startu.h"
 #include "pomiar_startu.h"
 #include "rozmowa_systemowa.h"
+#include "tozsamosc.h"
 #include "uruchamianie_programu.h"
 #include "ui/czcionki_programu.h"
 #include "ui/glowna.h"
@@ -39,25 +44,63 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program folder's fonts and Qt's own Polish texts, the game's folders,
-// and the data folder made ready (an old player file moved into it, said in
-// the system's box: the game's own windows do not exist yet).
-Foldery PrzygotujFoldery() {
-  const fs::path program = QCoreApplication::applicationDirPath().toStdString();
-  WczytajCzcionkiProgramu(program / "Czcionki");
-  WczytajTlumaczeniaQt(program);
+// Where the program runs from and where its data live.
+struct Miejsca {
+  fs::path program;  // the program folder
+  fs::path plik;     // the program file
+  Foldery foldery;
+  QString obrazy;  // the window pictures (the program folder's Dane/)
+
+  std::string NazwaProgramu() const { return plik.filename().string(); }
+};
+
+Miejsca UstalMiejsca() {
+  Miejsca m;
+  m.program = QCoreApplication::applicationDirPath().toStdString();
+  m.plik = QCoreApplication::applicationFilePath().toStdString();
   const fs::path lokalne = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
-  Foldery foldery = UstalFoldery(program, lokalne);
+  m.foldery = UstalFoldery(m.program, lokalne);
+  m.obrazy = QString::fromStdString((m.program / "Dane").string());
+  return m;
+}
+
+// The data folder made ready (an old player file moved into it), said in
+// the system's box: the game's own windows cannot show before the fonts.
+void PrzygotujDane(const Foldery& foldery) {
   RozmowaSystemowa systemowa;
   PrzygotujFolderDanych(foldery, systemowa);
-  return foldery;
+}
+
+// An update cut short, finished or undone by the one copy on the folder
+// before anything else reads the program folder.
+PoprzedniaAktualizacja NaprawPrzerwanaAktualizacje(const Miejsca& m, bool jedynaKopia) {
+  return jedynaKopia ? NaprawAktualizacje(m.program, m.NazwaProgramu()) : PoprzedniaAktualizacja::Brak;
+}
+
+// Undone under the new program: the old one starts instead, and this ends.
+int UruchomPoprzedniaWersje(const Miejsca& m, BlokadaFolderu& blokada) {
+  UruchamianieProgramu(blokada).Uruchom(m.plik);
+  return 0;
+}
+
+// The program folder's fonts and Qt's own Polish texts.
+void WczytajCzcionkiITeksty(const fs::path& program) {
+  WczytajCzcionkiProgramu(program / "Czcionki");
+  WczytajTlumaczeniaQt(program);
+}
+
+// Neither version could be brought back: the player is told to reinstall.
+int PowiedzONieudanymWycofaniu(const Miejsca& m, PoprzedniaAktualizacja poprzednia) {
+  RozmowaOkien wiadomosc(m.obrazy);
+  ZakonczAktualizacje(poprzednia, m.program, m.NazwaProgramu(), wiadomosc);
+  return 1;
 }
 
 // A copy already playing on the data folder is brought to the front; this
 // one says so in the game's own box and ends.
-int PrzywolajPierwszaKopie(const Foldery& foldery, const QString& obrazy) {
-  PrzywolajUruchomiona(foldery.Danych);
-  RozmowaOkien(obrazy).PokazKomunikat(std::string(teksty::GraJuzUruchomiona), ZnakBrak);
+int PrzywolajPierwszaKopie(const Miejsca& m) {
+  PrzywolajUruchomiona(m.foldery.Danych);
+  RozmowaOkien(m.obrazy).PokazKomunikat(std::string(teksty::GraJuzUruchomiona), ZnakBrak);
   return 0;
 }
 
@@ -74,18 +117,21 @@ std::optional<ZestawObrazow> OtworzObrazy(const fs::path& program) {
   }
 }
 
-// The update check, on the update service's answer; true when a new version
-// is in place and started, and this copy ends. Its question and message
-// have no owner.
-bool NowaWersjaUruchomiona(QNetworkAccessManager& siec, ZapytaniaStartu& zapytania, BlokadaFolderu& blokada,
-                           const Gra& gra, const QString& obrazy) {
-  RozmowaOkien bezWlasciciela(obrazy);
+// A new version's first start is confirmed now that the game is up, and the
+// player told what became of an update; then the update check (none in a
+// packaged build). False when the game ends: a new version is in place and
+// started, or the game must be reinstalled. Its question and messages have
+// no owner.
+bool TaWersjaZostaje(const Miejsca& m, PoprzedniaAktualizacja poprzednia, QNetworkAccessManager& siec,
+                     ZapytaniaStartu& zapytania, BlokadaFolderu& blokada, const Gra& gra) {
+  RozmowaOkien bezWlasciciela(m.obrazy);
+  ZakonczAktualizacje(poprzednia, m.program, m.NazwaProgramu(), bezWlasciciela);
+  if (!zapytania.aktualizacja) return true;
   UruchamianieProgramu uruchamianie(blokada);
-  const fs::path sciezka = QCoreApplication::applicationFilePath().toStdString();
-  const Instalacja instalacja{gra.foldery().Programu, sciezka, KluczWydania()};
-  return SprawdzAktualizacje(zapytania.aktualizacja.Czekaj(),
+  const Instalacja instalacja{m.program, m.plik, KluczWydania()};
+  return SprawdzAktualizacje(zapytania.aktualizacja->Czekaj(),
                              {siec, instalacja, StalaWersjaProgramu(), gra.stan().FlagaAktualizacji, bezWlasciciela,
-                              uruchamianie, obrazy}) == PoAktualizacji::NowaWersja;
+                              uruchamianie, m.obrazy, DataWydaniaProgramu()}) == PoAktualizacji::Dalej;
 }
 
 // The splash, then the players: their dialog unless exactly one exists (it
@@ -138,47 +184,57 @@ void ZacznijGre(TGlowna& glowna) {
 
 int main(int argc, char** argv) {
   using namespace tarsel;
+  OddawajDuzeBloki();
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Tarsel SUDOKU");
-  const Foldery foldery = PrzygotujFoldery();
-  const QString obrazy = QString::fromStdString((foldery.Programu / "Dane").string());
+  UstawTozsamosc();
+  const Miejsca miejsca = UstalMiejsca();
+  BlokadaFolderu blokada(miejsca.foldery.Danych);
+  PrzygotujDane(miejsca.foldery);
 
-  // One copy plays on a data folder.
-  BlokadaFolderu blokada(foldery.Danych);
-  if (!blokada.Zajmij()) return PrzywolajPierwszaKopie(foldery, obrazy);
-  NasluchPrzywolania nasluch(foldery.Danych);
-  const std::optional<ZestawObrazow> zestaw = OtworzObrazy(foldery.Programu);
+  // One copy plays on a data folder; it first puts right an update cut short.
+  const bool jedynaKopia = blokada.Zajmij();
+  const PoprzedniaAktualizacja poprzednia = NaprawPrzerwanaAktualizacje(miejsca, jedynaKopia);
+  if (poprzednia == PoprzedniaAktualizacja::UruchomPoprzednia) return UruchomPoprzedniaWersje(miejsca, blokada);
+  WczytajCzcionkiITeksty(miejsca.program);
+  if (poprzednia == PoprzedniaAktualizacja::NieWycofana) return PowiedzONieudanymWycofaniu(miejsca, poprzednia);
+  if (!jedynaKopia) return PrzywolajPierwszaKopie(miejsca);
+  NasluchPrzywolania nasluch(miejsca.foldery.Danych);
+  const std::optional<ZestawObrazow> zestaw = OtworzObrazy(miejsca.program);
   if (!zestaw) return 1;
 
   // The news and update queries go out together: a service that does not
-  // answer costs the start-up one time limit, not two.
+  // answer costs the start-up one time limit, not two. A packaged game asks
+  // no update: the distribution brings its new versions.
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   QNetworkAccessManager siec;
-  const std::string serwis = WczytajAdresSerwisu(foldery.Danych);
-  ZapytaniaStartu zapytania(siec, serwis, WersjaProgramu());
+  const std::string serwis = WczytajAdresSerwisu(miejsca.foldery.Danych);
+  ZapytaniaStartu zapytania(siec, serwis, WersjaProgramu(), AktualizujeSieSama());
 
   // The main window over the real ports, made meanwhile.
   PortyProgramu porty;
-  RozmowaOkien pudelka(obrazy);
-  TGlowna glowna(foldery, pudelka, *zestaw, porty.zegar, porty.los, porty.klawisze);
+  RozmowaOkien pudelka(miejsca.obrazy);
+  TGlowna glowna(miejsca.foldery, pudelka, *zestaw, porty.zegar, porty.los, porty.klawisze);
   pudelka.UstawRodzica(&glowna);
+  glowna.UstawCzytnik(porty.czytnik);
   nasluch.przywolano = [&glowna] { NaWierzch(glowna); };
 
-  // The news answer, then the update check.
-  const StanWiadomosci wiadomosci = SprawdzWiadomosci(zapytania.wiadomosci.Czekaj(), foldery.Danych);
-  glowna.gra().UstawAktualizacje(WczytajAktuInfo(foldery.Danych));
-  if (NowaWersjaUruchomiona(siec, zapytania, blokada, glowna.gra(), obrazy)) return 0;
+  // The news answer, then what became of an update and the update check.
+  const StanWiadomosci wiadomosci = SprawdzWiadomosci(zapytania.wiadomosci.Czekaj(), miejsca.foldery.Danych);
+  glowna.gra().UstawAktualizacje(WczytajAktuInfo(miejsca.foldery.Danych));
+  if (!TaWersjaZostaje(miejsca, poprzednia, siec, zapytania, blokada, glowna.gra())) return 0;
   glowna.okno().NowyKomunikat = wiadomosci.NowyKomunikat;
   glowna.okno().KomunikatNaStarcie = wiadomosci.PokazNaStarcie;
 
-  StartGraczy start(glowna, obrazy);
+  StartGraczy start(glowna, miejsca.obrazy);
   if (const auto koniec = start.Wybierz()) return *koniec;
   ZacznijGre(glowna);
 
   // The commands of the menu bar, the game menu and their keys.
   DrukarkaGry drukarka(glowna.gra());
-  OknoListyGraczy gracze(glowna.gra().gracze(), glowna.rozmowa(), obrazy, &glowna);
-  PoleceniaGry polecenia(glowna, {foldery, obrazy, porty.przegladarka, drukarka, gracze, siec, wiadomosci, serwis});
+  OknoListyGraczy gracze(glowna.gra().gracze(), glowna.rozmowa(), miejsca.obrazy, &glowna);
+  const NoweWersje noweWersje = AktualizujeSieSama() ? NoweWersje::ZGry : NoweWersje::ZPakietow;
+  PoleceniaGry polecenia(glowna, {miejsca.foldery, miejsca.obrazy, porty.przegladarka, drukarka, gracze, siec,
+                                  wiadomosci, serwis, noweWersje});
   glowna.UstawPolecenia(polecenia);
 
   UstawPomiarStartu(glowna);

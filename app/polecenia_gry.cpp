@@ -19,7 +19,7 @@ void PoleceniaGry::okienko_graczy() {
 }
 
 // The caller applies the display mode the options may have changed.
-void PoleceniaGry::okienko_Ustawien() { PokazOpcje(glowna_.gra(), z_.obrazy, &glowna_); }
+void PoleceniaGry::okienko_Ustawien() { PokazOpcje(glowna_.gra(), z_.obrazy, &glowna_, z_.noweWersje); }
 
 // The page about the other programs, in the user's browser: the address is
 // read anew, as the settings may have changed it.

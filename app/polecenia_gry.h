@@ -11,6 +11,7 @@
 #include "data/foldery.h"
 #include "dialogs/dialog_graczy.h"
 #include "dialogs/drukuj_opcje.h"
+#include "dialogs/okno_opcji.h"
 #include "game/przegladarka.h"
 #include "online/odpowiedz_wiadomosci.h"
 #include "ui/glowna.h"
@@ -30,6 +31,7 @@ struct ZasobyPolecen {
   QNetworkAccessManager& siec;
   const StanWiadomosci& wiadomosci;
   std::string serwis;  // the service's checked base address
+  NoweWersje noweWersje;  // where new versions come from (the options show the update choice or not)
 };
 
 class PoleceniaGry : public Polecenia {

@@ -20,12 +20,23 @@ inline constexpr std::string_view NieWpisanoImienia = "Nie wpisano imienia gracz
 inline constexpr std::string_view GraczIstnieje = "Gracz o wpisanym imieniu istnieje już \n\rna liście.";
 inline constexpr std::string_view BladPobieraniaAktualizacji =
     "Nie udało się ściągnąć pliku aktualizacji.\n\rProszę spróbować za pare minut.";
+// An update archive that does not match its signed description, or whose
+// entries may not be unpacked: trying again cannot help.
+inline constexpr std::string_view AktualizacjaOdrzucona =
+    "Pobrany plik aktualizacji został odrzucony:\r\njest uszkodzony albo nie pochodzi od wydawcy gry.";
+// An update cut short (or a new version that did not start) found at start.
+inline constexpr std::string_view AktualizacjaDokonczona = "Aktualizacja została dokończona";
+inline constexpr std::string_view AktualizacjaWycofana = "Aktualizacja została wycofana";
 // After the description of a program file that is missing or damaged.
 inline constexpr std::string_view PonownieZainstaluj = "Proszę ponownie zainstalować grę.";
 // F6 or the top bar while the news service offers no message.
 inline constexpr std::string_view BrakWiadomosci = "Brak wiadomości.";
 inline constexpr std::string_view GraJuzUruchomiona =
     "Gra Tarsel SUDOKU jest już uruchomiona.\r\nDruga kopia gry nie zostanie otwarta.";
+
+// The four filters of the random draw, named alike on the selection screen
+// and in the options: boards started, solved, given up, saved.
+inline constexpr const char* NazwyFiltrow[4] = {"rozpoczęte", "rozwiązane", "poddane", "zapisane"};
 
 // Questions.
 inline constexpr std::string_view NowaGraBezZapisu = "Gra nie jest zapisana.\r\nCzy mimo to rozpocząć nową grę?";
@@ -38,6 +49,13 @@ inline constexpr std::string_view CzyZastapicZapis = "Plansza była już wcześn
 inline constexpr std::string_view CzyUsunacGracza = "Czy na pewno chcesz usunąć \n\rtego gracza?";
 inline constexpr std::string_view CzyWyjscBezGracza = "Nie dodano żadnego gracza.\n\rCzy na pewno chcesz wyjść z gry?";
 inline constexpr std::string_view CzyZapisacZmiany = "Czy zapisać zmiany?";
+
+// An update that could not be undone: the game folder holds parts of two
+// versions.
+inline std::string AktualizacjaNieWycofana(std::string_view folder) {
+  return "Nie udało się wycofać aktualizacji w folderze\r\n" + std::string(folder) + "\r\n" +
+         std::string(PonownieZainstaluj);
+}
 
 // "Pojawiła się nowa wersja programu  (<wersja>).\r\nCzy chcesz ją teraz pobrać?"
 inline std::string NowaWersja(std::string_view wersja) {

@@ -9,7 +9,8 @@
 //
 // The platform comes in through ports the program wires: the boxes
 // (Rozmowa), the clock, the random generator, the keyboard's modifiers, and
-// the commands that open the other parts' windows (Polecenia).
+// the commands that open the other parts' windows (Polecenia) and the
+// screen reader (CzytnikEkranu).
 #pragma once
 
 #include <QImage>
@@ -22,12 +23,14 @@
 #include "data/rozmowa.h"
 #include "game/gra.h"
 #include "game/zegar.h"
+#include "ui/czytnik_ekranu.h"
 #include "ui/klawisze_systemu.h"
 #include "ui/lista_obrazow.h"
 #include "ui/polecenia.h"
 #include "ui/rozmowa_nad_oknem.h"
 #include "ui/skladanie_klatki.h"
 #include "ui/stan_okna.h"
+#include "ui/zmiany_dostepnosci.h"
 
 namespace tarsel {
 
@@ -41,7 +44,9 @@ class TGlowna : public QWidget {
           const KlawiszeSystemu& klawisze);
 
   Gra& gra() { return gra_; }
+  const Gra& gra() const { return gra_; }
   StanOkna& okno() { return okno_; }
+  const StanOkna& okno() const { return okno_; }
   // The boxes over this window, for the other parts' windows too: the
   // selection frame leaves the board while one is up.
   Rozmowa& rozmowa() { return rozmowa_; }
@@ -51,6 +56,9 @@ class TGlowna : public QWidget {
   std::function<void()> poPierwszejKlatce;
   // The commands the handlers start; until set, none does anything.
   void UstawPolecenia(Polecenia& polecenia) { polecenia_ = &polecenia; }
+  // The screen reader; until set, none listens. While one listens each
+  // frame tells it what changed.
+  void UstawCzytnik(CzytnikEkranu& czytnik) { czytnik_ = &czytnik; }
 
   // One frame now (the timer's tick). What it has to say is shown once it
   // has returned, from the event loop.
@@ -60,6 +68,8 @@ class TGlowna : public QWidget {
   void Pokaz();
   // A point of the widget in surface pixels.
   QPoint NaPowierzchnie(QPoint p) const;
+  // A surface pixel in widget coordinates.
+  QPoint ZPowierzchni(QPoint p) const;
   // Centres the window on the screen (done when it is made).
   void NaSrodekEkranu();
 
@@ -111,6 +121,8 @@ class TGlowna : public QWidget {
   Gra gra_;
   BezPolecen bezPolecen_;
   Polecenia* polecenia_ = &bezPolecen_;
+  BezCzytnika bezCzytnika_;
+  CzytnikEkranu* czytnik_ = &bezCzytnika_;
   QImage powierzchnia_;
   SkladanieKlatki skladanie_;
   QTimer timer_;
@@ -119,6 +131,7 @@ class TGlowna : public QWidget {
   bool doreczenie_ = false;  // a delivery of the outbox is queued
   bool zamknij_ = false;     // the player let the window close
   QSize odrzucony_;          // the last size set from outside and given back
+  ZmianyDostepnosci dostepnosc_;
 };
 
 }  // namespace tarsel

@@ -24,6 +24,7 @@
 #include "dialogs/zapisane.h"
 #include "folder_tymczasowy.h"
 #include "odczyt_pdf.h"
+#include "okno_na_planszach.h"
 #include "okno_druku.h"
 #include "board/rodzaje.h"
 #include "game/regiony.h"
@@ -36,11 +37,6 @@
 using namespace tarsel;
 
 namespace {
-
-const ZestawObrazow& Obrazy() {
-  static const ZestawObrazow obrazy = ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
-  return obrazy;
-}
 
 // The commands of the menu bar and the keys, as the program wires them: the
 // other parts' windows scripted by the test (unset ones open nothing), the
@@ -67,18 +63,10 @@ struct PoleceniaOkna : Polecenia {
   void ZamknijOkno() override { glowna->close(); }
 };
 
-// The keyboard as the system holds it, set by the test.
-struct KlawiszeTestowe : KlawiszeSystemu {
-  Qt::KeyboardModifiers wSystemie = Qt::NoModifier;
-  Qt::KeyboardModifiers Modyfikatory() const override { return wSystemie; }
-};
-
 class Okno : public ::testing::Test {
  protected:
   Okno() {
-    std::filesystem::create_directories(folder.Sciezka() / "program");
-    std::filesystem::copy(std::filesystem::path(TARSEL_PLANSZE_TESTOWE) / "Plansza",
-                          folder.Sciezka() / "program" / "Plansza");
+    testy::KopiujPlansze(folder.Sciezka());
     NoweOkno();
   }
 
@@ -86,19 +74,12 @@ class Okno : public ::testing::Test {
   // before it is first shown.
   void NoweOkno(const std::function<void(TGlowna&)>& przedPokazaniem = {}) {
     glowna.reset();
-    const Foldery foldery = UstalFoldery(folder.Sciezka() / "program", folder.Sciezka() / "dane");
-    std::filesystem::create_directories(foldery.Danych);
-    glowna = std::make_unique<TGlowna>(foldery, rozmowa, Obrazy(), zegar, los, klawisze);
-    polecenia = PoleceniaOkna{};
-    polecenia.glowna = glowna.get();
-    glowna->UstawPolecenia(polecenia);
-    PlikGraczy& g = glowna->gra().gracze();
-    g.NaprawPlikGraczy(g.OtworzPlikGraczy());
-    if (g.IloscGraczy() == 0) g.DodajGracza("Ola");
-    g.ZapiszPlikGraczy();
-    glowna->UruchomGre();
-    if (przedPokazaniem) przedPokazaniem(*glowna);
-    glowna->Pokaz();
+    glowna = testy::NoweOknoGry(folder.Sciezka(), rozmowa, porty, [&](TGlowna& g) {
+      polecenia = PoleceniaOkna{};
+      polecenia.glowna = &g;
+      g.UstawPolecenia(polecenia);
+      if (przedPokazaniem) przedPokazaniem(g);
+    });
   }
 
   Gra& gra() { return glowna->gra(); }
@@ -121,13 +102,7 @@ class Okno : public ::testing::Test {
   }
 
   // The solution of the open board from its givens.
-  Warstwa<int> Rozwiazanie() {
-    auto kopia = std::make_unique<Model>(gra().model());
-    Solver s(*kopia);
-    s.Rodzaj = stan().Rodzaj;
-    s.RozwiazOdStalych();
-    return kopia->Rozwiazanie;
-  }
+  Warstwa<int> Rozwiazanie() { return testy::RozwiazanieGry(gra()); }
 
   // Every empty cell of the open board given its solution r but the last in
   // reading order, which is returned.
@@ -186,9 +161,7 @@ class Okno : public ::testing::Test {
 
   FolderTymczasowy folder;
   RozmowaNagrywajaca rozmowa;
-  ZegarSystemowy zegar;
-  GeneratorZZiarnem los{3};
-  KlawiszeTestowe klawisze;
+  testy::PortyOkna porty;
   PoleceniaOkna polecenia;
   std::unique_ptr<TGlowna> glowna;
 };
@@ -589,7 +562,7 @@ TEST_F(Okno, KomunikatNaStarcieIZPaska) {
 // value. A digit is a note exactly when Ctrl is held as it goes down, also
 // in a chord shorter than a frame.
 TEST_F(Okno, CtrlNieZostajePoOknieANotatkaOdWcisniecia) {
-  Qt::KeyboardModifiers& wSystemie = klawisze.wSystemie;
+  Qt::KeyboardModifiers& wSystemie = porty.klawisze.wSystemie;
   ZapisyZOknem();
   ZapisanaGra(1);
   Klawisz(Qt::Key_Up);  // from the saved board 1 to board 0

@@ -1,0 +1,40 @@
+// What assistive technology is told after each frame. The controls of the
+// screen are compared with those of the frame before: the focus following
+// the game's selection, names and cell values that changed (an entry, an
+// erasure, a hint, undo and redo, the clock), options and buttons that
+// switched (the pause among them), and controls that came or went (another
+// screen, the list scrolled, the game menu opened). Nothing is done while no
+// reader listens.
+#pragma once
+
+#include <QAccessible>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/czytnik_ekranu.h"
+#include "ui/wezly_ekranu.h"
+
+class QWidget;
+
+namespace tarsel {
+
+class ZmianyDostepnosci {
+ public:
+  // okno: the main window, whose interface lists the controls; the events
+  // go to czytnik while it listens.
+  void PoKlatce(QWidget& okno, const WidokCzytnika& w, CzytnikEkranu& czytnik);
+
+ private:
+  struct Slad {
+    std::string nazwa, opis;
+    QAccessible::State stan;
+    int wartosc = 0;
+  };
+  std::map<Klucz, Slad> slady_;
+  std::map<Klucz, std::vector<Klucz>> dzieci_;
+  std::optional<Klucz> skupienie_;
+};
+
+}  // namespace tarsel
