@@ -1,5 +1,9 @@
 #include "data/plik_plansz.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <climits>
 
 #include "data/wiersz.h"
@@ -67,6 +71,16 @@ StatusOtwarcia PlikPlansz::OtworzPlikPlansz(const std::filesystem::path& folderP
 StatusOtwarcia PlikPlansz::WczytajTekstPlansz(std::string_view tresc) {
   wybrane_ = pugi::xpath_node_set();
   return WczytajTekstXml(tresc, dokument_, TylkoDoOdczytu);
+}
+
+void PlikPlansz::Zamknij() {
+  wybrane_ = pugi::xpath_node_set();
+  dokument_.Drzewo().reset();
+#if defined(__GLIBC__)
+  // The tree's pages lie among blocks still in use: without this the heap
+  // keeps them (about 5 MB of a kind of several grids).
+  malloc_trim(0);
+#endif
 }
 
 void PlikPlansz::WybierzPlansze(bool latwy, bool sredni, bool trudny) {

@@ -48,6 +48,10 @@ class PlikPlansz {
   // colour) it throws BladDanych and m is left as it was.
   void WczytajPlansze(int pozycja, Model& m) const;
 
+  // Gives back the document and the selection: a board file's tree takes
+  // more memory than everything else of a board in play.
+  void Zamknij();
+
   const DokumentPlansz& Dokument() const { return dokument_; }
   const pugi::xpath_node_set& WybranePlansze() const { return wybrane_; }
 

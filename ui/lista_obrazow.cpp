@@ -106,9 +106,65 @@ ListaObrazow ListaObrazow::WczytajIndeks(const std::filesystem::path& plik) {
   return l;
 }
 
-void ListaObrazow::ZwolnijArkusz() { arkusz_ = QImage(); }
+void ListaObrazow::ZwolnijArkusz() {
+  arkusz_ = QImage();
+  if (Wyciety()) wpisy_ = std::move(calyIndeks_);
+  calyIndeks_.clear();
+  obecne_.clear();
+}
+
+bool ListaObrazow::Wytnij(const std::vector<bool>& zostaw, qsizetype oszczednosc) {
+  if (arkusz_.isNull() || Wyciety()) return false;
+  // The rectangles kept, each once: images may share one, which stays when
+  // any of them is asked for.
+  const auto duzy = [](const QRect& r) { return qsizetype{r.width()} * r.height() * 4 >= DuzyObraz; };
+  std::vector<QRect> czesci;
+  for (std::size_t i = 0; i < wpisy_.size(); ++i) {
+    const QRect& r = wpisy_[i].arkusz;
+    if (r.isEmpty() || (duzy(r) && !(i < zostaw.size() && zostaw[i]))) continue;
+    if (std::find(czesci.begin(), czesci.end(), r) == czesci.end()) czesci.push_back(r);
+  }
+  std::vector<int> czescObrazu(wpisy_.size(), -1);
+  std::vector<bool> obecne(wpisy_.size(), true);
+  for (std::size_t i = 0; i < wpisy_.size(); ++i) {
+    if (wpisy_[i].arkusz.isEmpty()) continue;
+    const auto ta = std::find(czesci.begin(), czesci.end(), wpisy_[i].arkusz);
+    if (ta == czesci.end())
+      obecne[i] = false;
+    else
+      czescObrazu[i] = static_cast<int>(ta - czesci.begin());
+  }
+  if (std::find(obecne.begin(), obecne.end(), false) == obecne.end()) return false;
+  std::vector<QSize> rozmiary;
+  for (const QRect& c : czesci) rozmiary.push_back(c.size());
+  const UkladArkusza u = UlozNaArkuszu(rozmiary);
+  if (arkusz_.sizeInBytes() - qsizetype{u.rozmiar.width()} * u.rozmiar.height() * 4 < oszczednosc) return false;
+  QImage wyciety(u.rozmiar, QImage::Format_ARGB32_Premultiplied);
+  wyciety.fill(Qt::transparent);
+  {
+    QPainter p(&wyciety);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (std::size_t k = 0; k < czesci.size(); ++k) p.drawImage(u.miejsca[k], arkusz_, czesci[k]);
+  }
+  calyIndeks_ = wpisy_;
+  for (std::size_t i = 0; i < wpisy_.size(); ++i)
+    if (czescObrazu[i] >= 0) {
+      const auto k = static_cast<std::size_t>(czescObrazu[i]);
+      wpisy_[i].arkusz = QRect(u.miejsca[k], czesci[k].size());
+    } else if (!obecne[i]) {
+      wpisy_[i].arkusz = QRect();  // draws nothing should it be drawn unasked
+    }
+  obecne_ = std::move(obecne);
+  arkusz_ = std::move(wyciety);
+  return true;
+}
+
+bool ListaObrazow::Ma(int i) const {
+  return !Wyciety() || i < 0 || static_cast<std::size_t>(i) >= obecne_.size() || obecne_[static_cast<std::size_t>(i)];
+}
 
 void ListaObrazow::WczytajArkusz(const std::filesystem::path& plik) {
+  if (Wyciety()) ZwolnijArkusz();
   QImageReader czytnik(Nazwa(plik), "png");
   QImage arkusz;
   if (!czytnik.read(&arkusz)) Uszkodzony(plik, "obraz PNG nie daje się odczytać");
@@ -154,6 +210,9 @@ struct ZestawObrazow::Stan {
   // Guarded by mutex. A list's sheet is written only by the one thread that
   // moved it to WToku, and released only on the drawing thread.
   std::array<Arkusz, LiczbaList> arkusze{};
+  // The images drawn from each list since its sheet was decoded. Drawing
+  // thread only.
+  std::array<std::vector<bool>, LiczbaList> uzyte;
   std::mutex mutex;
   std::condition_variable zmiana;
   std::optional<std::string> blad;
@@ -219,20 +278,48 @@ ZestawObrazow ZestawObrazow::Wczytaj(const std::filesystem::path& folderProgramu
   return z;
 }
 
-const ListaObrazow& ZestawObrazow::operator[](Lista l) const {
-  stan_->Dekoduj(static_cast<int>(l), true);
-  return stan_->listy[Stan::Nr(static_cast<int>(l))];
+const ListaObrazow& ZestawObrazow::operator[](Lista l) const { return Z(l, -1); }
+
+const ListaObrazow& ZestawObrazow::Z(Lista l, int i) const {
+  const int n = static_cast<int>(l);
+  ListaObrazow& lista = stan_->listy[Stan::Nr(n)];
+  stan_->Dekoduj(n, true);
+  if (i < 0 ? lista.Wyciety() : !lista.Ma(i)) {
+    {
+      const std::lock_guard<std::mutex> blokada(stan_->mutex);
+      lista.ZwolnijArkusz();
+      stan_->arkusze[Stan::Nr(n)] = Stan::Arkusz::Brak;
+    }
+    stan_->Dekoduj(n, true);
+  }
+  return lista;
 }
 
-void ZestawObrazow::Zostaw(const std::array<bool, LiczbaList>& rysowane) const {
+void ZestawObrazow::Zostaw(const RysowaneObrazy& rysowane) const {
+  if (stan_->folder.empty()) return;  // lists of no files stay whole
   const std::lock_guard<std::mutex> l(stan_->mutex);
   for (int n = 0; n < LiczbaList; ++n) {
     ListaObrazow& lista = stan_->listy[Stan::Nr(n)];
-    if (rysowane[Stan::Nr(n)] || stan_->arkusze[Stan::Nr(n)] != Stan::Arkusz::Gotowy) continue;
-    if (lista.Arkusz().sizeInBytes() < DuzyArkusz || stan_->folder.empty()) continue;
-    lista.ZwolnijArkusz();
-    stan_->arkusze[Stan::Nr(n)] = Stan::Arkusz::Brak;
+    std::vector<bool>& uzyte = stan_->uzyte[Stan::Nr(n)];
+    if (stan_->arkusze[Stan::Nr(n)] != Stan::Arkusz::Gotowy) continue;
+    const std::vector<bool>& teraz = rysowane[Stan::Nr(n)];
+    const bool duzy = lista.Arkusz().sizeInBytes() >= DuzyArkusz || lista.Wyciety();
+    if (std::find(teraz.begin(), teraz.end(), true) == teraz.end()) {
+      if (!duzy) continue;
+      lista.ZwolnijArkusz();
+      uzyte.clear();
+      stan_->arkusze[Stan::Nr(n)] = Stan::Arkusz::Brak;
+      continue;
+    }
+    if (uzyte.size() < teraz.size()) uzyte.resize(teraz.size());
+    for (std::size_t i = 0; i < teraz.size(); ++i) uzyte[i] = uzyte[i] || teraz[i];
+    if (duzy) lista.Wytnij(uzyte, DuzyArkusz);
   }
+}
+
+bool ZestawObrazow::Wyciety(Lista l) const {
+  const std::lock_guard<std::mutex> blokada(stan_->mutex);
+  return stan_->listy[Stan::Nr(static_cast<int>(l))].Wyciety();
 }
 
 bool ZestawObrazow::Zdekodowany(Lista l) const {

@@ -44,6 +44,15 @@ class ListaObrazow {
   void WczytajArkusz(const std::filesystem::path& plik);
   // The sheet given back; the index stays.
   void ZwolnijArkusz();
+  // Keeps on a smaller sheet only the images of zostaw and those under
+  // DuzyObraz bytes: large pictures (the backgrounds of other screens and
+  // kinds) wait on disk until WczytajArkusz. Nothing happens when that would
+  // give back less than oszczednosc bytes. Whether the sheet was cut.
+  bool Wytnij(const std::vector<bool>& zostaw, qsizetype oszczednosc);
+  bool Wyciety() const { return !obecne_.empty(); }
+  // Whether image i can be drawn from the sheet in memory.
+  bool Ma(int i) const;
+  static constexpr qsizetype DuzyObraz = qsizetype{512} << 10;
   void Zapisz(const std::filesystem::path& plik) const;
 
   int Liczba() const { return static_cast<int>(wpisy_.size()); }
@@ -55,7 +64,15 @@ class ListaObrazow {
  private:
   QImage arkusz_;
   std::vector<Wpis> wpisy_;
+  // Of a cut sheet: the entries of the whole sheet, and which images the cut
+  // one holds; both empty otherwise.
+  std::vector<Wpis> calyIndeks_;
+  std::vector<bool> obecne_;
 };
+
+// The images a frame drew, by list; an empty vector for a list it did not
+// draw from.
+using RysowaneObrazy = std::array<std::vector<bool>, LiczbaList>;
 
 // "Dane/source<n>.dxg" of list l, relative to the program folder.
 std::filesystem::path PlikListy(Lista l);
@@ -75,16 +92,22 @@ class ZestawObrazow {
   // and WezBlad tells why, once.
   static ZestawObrazow Otworz(const std::filesystem::path& folderProgramu, std::initializer_list<Lista> najpierw);
 
-  // The list with its sheet, waited for; a sheet released by Zostaw is
-  // decoded again here.
+  // The list with its whole sheet, waited for; a sheet released or cut by
+  // Zostaw is decoded again here.
   const ListaObrazow& operator[](Lista l) const;
-  // Gives back the large sheets (DuzyArkusz bytes and more) of the lists a
-  // frame did not draw: each screen draws its large sheets in every frame,
-  // so the others wait on disk until a screen draws them again. A sheet
-  // being decoded is left alone. Called on the drawing thread only.
-  void Zostaw(const std::array<bool, LiczbaList>& rysowane) const;
-  // Whether the list's sheet is in memory.
+  // The list with a sheet that holds image i: a cut sheet without it is
+  // decoded again whole. Drawing thread only.
+  const ListaObrazow& Z(Lista l, int i) const;
+  // Gives back what the frame just composed did not need. The large sheets
+  // (DuzyArkusz bytes and more) of the lists it did not draw are released:
+  // each screen draws its large sheets in every frame, so the others wait on
+  // disk until a screen draws them again. A large sheet it did draw is cut
+  // down to the large images drawn since it was decoded and all small ones.
+  // A sheet being decoded is left alone. Called on the drawing thread only.
+  void Zostaw(const RysowaneObrazy& rysowane) const;
+  // Whether the list's sheet is in memory, whole or cut.
   bool Zdekodowany(Lista l) const;
+  bool Wyciety(Lista l) const;
   static constexpr qsizetype DuzyArkusz = qsizetype{1} << 20;
   // The number of images of a list, without waiting for its sheet.
   int Liczba(Lista l) const;

@@ -37,7 +37,7 @@ QFont CzcionkaQt(Czcionka c) {
 }
 
 void PlotnoQt::Obraz(Lista l, int i, int x, int y) {
-  const ListaObrazow& lista = obrazy_[l];
+  const ListaObrazow& lista = obrazy_.Z(l, i);
   const ListaObrazow::Wpis& w = lista[i];
   if (w.arkusz.isEmpty()) return;
   painter_.drawImage(QPoint(x + w.przesuniecie.x(), y + w.przesuniecie.y()), lista.Arkusz(), w.arkusz);

@@ -39,10 +39,14 @@ void Odtworz(const std::vector<NaPlotnie>& rysunki, Plotno& p) {
     }
 }
 
-std::array<bool, LiczbaList> RysowaneListy(const std::vector<NaPlotnie>& rysunki) {
-  std::array<bool, LiczbaList> listy{};
+RysowaneObrazy RysowaneListy(const std::vector<NaPlotnie>& rysunki) {
+  RysowaneObrazy listy;
   for (const NaPlotnie& n : rysunki)
-    if (n.co == NaPlotnie::Co::Obraz) listy.at(static_cast<std::size_t>(n.lista)) = true;
+    if (n.co == NaPlotnie::Co::Obraz && n.i >= 0) {
+      std::vector<bool>& obrazy = listy.at(static_cast<std::size_t>(n.lista));
+      if (obrazy.size() <= static_cast<std::size_t>(n.i)) obrazy.resize(static_cast<std::size_t>(n.i) + 1);
+      obrazy[static_cast<std::size_t>(n.i)] = true;
+    }
   return listy;
 }
 

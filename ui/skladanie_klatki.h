@@ -41,7 +41,7 @@ class ZapisKlatki : public PlotnoNagrywajace {
 void Odtworz(const std::vector<NaPlotnie>& rysunki, Plotno& p);
 
 // The lists a recording draws from.
-std::array<bool, LiczbaList> RysowaneListy(const std::vector<NaPlotnie>& rysunki);
+RysowaneObrazy RysowaneListy(const std::vector<NaPlotnie>& rysunki);
 
 class SkladanieKlatki {
  public:

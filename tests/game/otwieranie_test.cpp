@@ -72,6 +72,19 @@ TEST_F(GraTestowa, BrakPlikuPlanszMowiONimIZostawiaWybor) {
   EXPECT_EQ(stan().RodzajWczytany, 1);
 }
 
+// The board file's tree is not kept through a game: the next board is read
+// from the file again.
+TEST_F(GraTestowa, PlikPlanszCzytanyOdNowaDlaKazdejPlanszy) {
+  Otworz(1);
+  std::filesystem::rename(foldery.Programu / "Plansza" / "plansza1.xml", folder.Sciezka() / "plansza1.xml");
+  gra->NowaGra();
+  ASSERT_EQ(stan().EkranWyboru, 1);
+  EXPECT_FALSE(gra->OtworzNowaGre(2));
+  ASSERT_EQ(Powiedziane().komunikaty.size(), 1u);
+  EXPECT_EQ(rozmowa.komunikaty[0].tekst,
+            "Nie można znaleźć pliku PLANSZY: plansza1.xml.\n\rProszę ponownie zainstalować grę.");
+}
+
 TEST_F(GraTestowa, UszkodzonaPlanszaNieZmieniaOtwartejGry) {
   Otworz(1);
   const auto r = Rozwiazanie();

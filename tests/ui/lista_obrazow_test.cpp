@@ -78,6 +78,45 @@ TEST_F(ListaObrazowTest, ObrazyOTychSamychPikselachDzielaMiejsceNaArkuszu) {
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(TeSame(l.Obraz(i), obrazy[static_cast<std::size_t>(i)])) << "image " << i;
 }
 
+// A cut sheet keeps the large images asked for and every small one, each
+// drawing as before; the others come back when the sheet is read again.
+TEST_F(ListaObrazowTest, WycietyArkuszTrzymaWskazaneDuzeIWszystkieMale) {
+  const std::vector<QImage> obrazy = {
+      Obrazek(1024, 768, QRect(0, 0, 1024, 768), QColor(120, 70, 20)),
+      Obrazek(1024, 768, QRect(0, 0, 1024, 768), QColor(20, 70, 120)),
+      Obrazek(61, 61, QRect(20, 10, 15, 30), QColor(10, 200, 30, 128)),
+      QImage(),
+      Obrazek(600, 400, QRect(0, 0, 600, 400), Qt::red),
+      Obrazek(600, 400, QRect(0, 0, 600, 400), Qt::red),  // shares the place of 4
+  };
+  ListaObrazow::Zloz(obrazy).Zapisz(Plik("l.dxg"));
+  ListaObrazow l = ListaObrazow::Wczytaj(Plik("l.dxg"));
+  const qsizetype caly = l.Arkusz().sizeInBytes();
+  EXPECT_FALSE(l.Wytnij({true}, caly)) << "frees less than asked";
+  EXPECT_FALSE(l.Wyciety());
+
+  ASSERT_TRUE(l.Wytnij({false, true, false, false, false, true}, ListaObrazow::DuzyObraz));
+  EXPECT_TRUE(l.Wyciety());
+  EXPECT_LE(l.Arkusz().sizeInBytes(), caly - 1024 * 768 * 4);
+  EXPECT_EQ(l.Liczba(), 6);
+  for (int i : {1, 2, 3, 4, 5}) {
+    EXPECT_TRUE(l.Ma(i)) << "image " << i;
+    EXPECT_TRUE(TeSame(l.Obraz(i), obrazy[static_cast<std::size_t>(i)])) << "image " << i;
+  }
+  EXPECT_FALSE(l.Ma(0));
+  EXPECT_TRUE(l[0].arkusz.isEmpty());
+  EXPECT_FALSE(l.Wytnij({true, true}, 0)) << "a cut sheet is not cut again";
+
+  l.WczytajArkusz(Plik("l.dxg"));
+  EXPECT_FALSE(l.Wyciety());
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(TeSame(l.Obraz(i), obrazy[static_cast<std::size_t>(i)])) << "image " << i;
+  // Released when cut, the index is whole again.
+  ASSERT_TRUE(l.Wytnij({}, 1));
+  l.ZwolnijArkusz();
+  EXPECT_FALSE(l.Wyciety());
+  EXPECT_EQ(l[0].arkusz.size(), QSize(1024, 768));
+}
+
 struct Uszkodzenie {
   const char* nazwa;
   std::function<void(const fs::path&)> zrob;

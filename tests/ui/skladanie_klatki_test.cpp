@@ -158,6 +158,24 @@ TEST_F(Skladanie, DuzyArkuszJestTylkoGdyEkranGoRysuje) {
   ASSERT_TRUE(s.Klatka(*gra, okno, true, teraz));
   // The board's panel comes from the STANDARD layout's sheet on every kind.
   wZestawie({Lista::Drewno_trio, Lista::Drewno, Lista::Drewno_dodatki}, {Lista::DrewnoWyborGry, Lista::Drewno_double});
+  // The family's sheet holds only the background of the kind in play; the
+  // frame is the one the whole sheets draw.
+  EXPECT_TRUE(obrazy.Wyciety(Lista::Drewno_trio));
+  const QImage plansza = ekran.copy();
+  {
+    const ZestawObrazow cale = ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
+    QImage wprost(1024, 768, QImage::Format_RGB32);
+    SkladanieKlatki calymi(wprost, cale);
+    ZatrzymajLicznik();
+    StanOkna kopia = okno;
+    ASSERT_TRUE(calymi.Klatka(*gra, kopia, true, teraz));
+    EXPECT_EQ(wprost, plansza);
+    // An image the cut sheet lacks brings the whole sheet back, the same.
+    const ListaObrazow& trio = cale[Lista::Drewno_trio];
+    for (int i = 0; i < trio.Liczba(); ++i)
+      ASSERT_EQ(obrazy.Z(Lista::Drewno_trio, i).Obraz(i), trio.Obraz(i)) << "image " << i;
+    EXPECT_FALSE(obrazy.Wyciety(Lista::Drewno_trio));
+  }
 
   gra->NowaGra();
   Wybierz();
