@@ -44,7 +44,11 @@ void Bezczynnosc(benchmark::State& stan) {
   static const tarsel::ZestawObrazow obrazy = tarsel::ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
   FolderTymczasowy dane;
   tarsel::RozmowaBezGracza rozmowa;
-  tarsel::TGlowna glowna(tarsel::UstalFoldery(TARSEL_GAME_DIR, dane.Sciezka()), rozmowa, obrazy, 1);
+  tarsel::ZegarSystemowy zegar;
+  tarsel::GeneratorZZiarnem los(1);
+  tarsel::BezKlawiszy klawisze;
+  tarsel::TGlowna glowna(tarsel::UstalFoldery(TARSEL_GAME_DIR, dane.Sciezka()), rozmowa, obrazy, zegar, los,
+                         klawisze);
   std::filesystem::create_directories(glowna.gra().foldery().Danych);
   tarsel::PlikGraczy& g = glowna.gra().gracze();
   g.NaprawPlikGraczy(g.OtworzPlikGraczy());
@@ -53,7 +57,7 @@ void Bezczynnosc(benchmark::State& stan) {
   if (rodzaj > 0) {
     glowna.gra().WybierzRodzaj(rodzaj);
     glowna.gra().OtworzNowaGre(0);
-    glowna.gra().stan().Pauza = pauza;
+    if (pauza) glowna.gra().PrzelaczPauze();
   }
   glowna.show();
   Czekaj(2000);

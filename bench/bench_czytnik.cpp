@@ -10,31 +10,46 @@
 #include <filesystem>
 #include <memory>
 
+#include "board/generator_losowy.h"
 #include "data/foldery.h"
 #include "folder_tymczasowy.h"
+#include "game/zegar.h"
+#include "ui/czytnik_ekranu.h"
 #include "ui/glowna.h"
+#include "ui/klawisze_systemu.h"
 #include "ui/lista_obrazow.h"
 
 namespace {
 
+// A reader that listens or not, and counts what it is told.
+struct Czytnik : tarsel::CzytnikEkranu {
+  bool slucha = false;
+  int zdarzen = 0;
+  bool Slucha() const override { return slucha; }
+  void Powiadom(QAccessibleEvent*) override { ++zdarzen; }
+};
+
 struct Okno {
   FolderTymczasowy folder;
   tarsel::RozmowaBezGracza rozmowa;
+  tarsel::ZegarSystemowy zegar;
+  tarsel::GeneratorZZiarnem los{1};
+  tarsel::BezKlawiszy klawisze;
+  Czytnik czytnik;
   const tarsel::ZestawObrazow obrazy = tarsel::ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
   std::unique_ptr<tarsel::TGlowna> glowna;
-  int zdarzen = 0;
 
-  Okno(int rodzaj, bool czytnik) {
+  Okno(int rodzaj, bool sluchajacy) {
     const tarsel::Foldery f = tarsel::UstalFoldery(TARSEL_CONTENT_DIR, folder.Sciezka());
     std::filesystem::create_directories(f.Danych);
-    glowna = std::make_unique<tarsel::TGlowna>(f, rozmowa, obrazy, 1);
+    glowna = std::make_unique<tarsel::TGlowna>(f, rozmowa, obrazy, zegar, los, klawisze);
     tarsel::PlikGraczy& g = glowna->gra().gracze();
     g.NaprawPlikGraczy(g.OtworzPlikGraczy());
     g.DodajGracza("Bench");
     glowna->UruchomGre();
     glowna->gra().WybierzRodzaj(rodzaj);
-    glowna->czytnikSlucha = [czytnik] { return czytnik; };
-    glowna->doCzytnika = [this](QAccessibleEvent*) { ++zdarzen; };
+    czytnik.slucha = sluchajacy;
+    glowna->UstawCzytnik(czytnik);
     glowna->Pokaz();
   }
 };
@@ -65,7 +80,7 @@ void PlanszaSamurai(benchmark::State& stan) {
     gra.WpiszWartosc(v);
     o.glowna->Klatka();
   }
-  stan.counters["zdarzenia"] = benchmark::Counter(o.zdarzen, benchmark::Counter::kAvgIterations);
+  stan.counters["zdarzenia"] = benchmark::Counter(o.czytnik.zdarzen, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(PlanszaSamurai)->ArgName("czytnik")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -42,7 +42,7 @@ BENCHMARK(ListaZapisowGracza)->Unit(benchmark::kMillisecond);
 void OknoZapisow(benchmark::State& stan) {
   ZapisyWKazdymRodzaju g;
   for (auto _ : stan) {
-    tarsel::TfrmListaZapisow okno(*g.gra, g.rozmowa, Obrazy);
+    tarsel::TfrmListaZapisow okno(*g.gra, Obrazy);
     benchmark::DoNotOptimize(okno.grab().toImage().bits());
   }
 }
@@ -51,7 +51,7 @@ BENCHMARK(OknoZapisow)->Unit(benchmark::kMillisecond);
 void OknoOpcji(benchmark::State& stan) {
   GraNaPlikach g(1, 0);
   for (auto _ : stan) {
-    tarsel::TFOpcje okno(*g.gra, g.rozmowa, Obrazy);
+    tarsel::TFOpcje okno(*g.gra, Obrazy);
     benchmark::DoNotOptimize(okno.grab().toImage().bits());
   }
 }

@@ -106,8 +106,7 @@ void BM_LosujPlansze(benchmark::State& stan) {
   auto lista = std::make_unique<ListaPlansz>();
   PlikStatystyk plik;
   ZbudujListe(foldery, plik, *lista);
-  std::mt19937 generator(7);
-  const Losowanie los = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(generator); };
+  GeneratorZZiarnem los(7);
   const WarunkiLosowania wszystkie{true, true, true, true};
   for (auto _ : stan)
     benchmark::DoNotOptimize(LosujPlansze(plik, 5, wszystkie, false, true, false, (*lista)[500].NR_PLANSZY, los));

@@ -7,8 +7,7 @@ std::string TekstRuchu(const Ruch& r) {
          r.stare + "/" + r.nowe;
 }
 
-void Historia::ZapiszRuch(int typ, int x, int y, const std::string& stare, const std::string& nowe,
-                          bool& menuZapisz) {
+void Historia::ZapiszRuch(int typ, int x, int y, const std::string& stare, const std::string& nowe) {
   if (wpisy_.size() > pozycja_) wpisy_.resize(pozycja_);
   if (wpisy_.size() > Limit - 1) {
     wpisy_.pop_front();
@@ -18,7 +17,6 @@ void Historia::ZapiszRuch(int typ, int x, int y, const std::string& stare, const
     wpisy_.push_back(Ruch{typ, x, y, stare, nowe});
     ++pozycja_;
   }
-  menuZapisz = true;
 }
 
 void Historia::Zastosuj(Model& m, const Ruch& r, const std::string& wartosc) {
@@ -28,21 +26,15 @@ void Historia::Zastosuj(Model& m, const Ruch& r, const std::string& wartosc) {
     m.Notatki[r.x][r.y] = wartosc;
 }
 
-KrokHistorii Historia::CofnijRuch(Model& m, bool& menuZapisz) {
-  if (pozycja_ == 0) {
-    menuZapisz = false;
-    return {};
-  }
+KrokHistorii Historia::CofnijRuch(Model& m) {
+  if (pozycja_ == 0) return {};
   const Ruch& r = wpisy_[pozycja_ - 1];
   Zastosuj(m, r, r.stare);
   --pozycja_;
-  const bool dalej = pozycja_ != 0;
-  menuZapisz = dalej;
-  return {dalej, true, {r.x, r.y}};
+  return {pozycja_ != 0, true, {r.x, r.y}};
 }
 
-KrokHistorii Historia::PowtorzRuch(Model& m, bool& menuZapisz) {
-  menuZapisz = true;
+KrokHistorii Historia::PowtorzRuch(Model& m) {
   if (pozycja_ == wpisy_.size()) return {};
   const Ruch& r = wpisy_[pozycja_];
   Zastosuj(m, r, r.nowe);

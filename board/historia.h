@@ -38,11 +38,9 @@ class Historia {
 
   // Records a change the caller made to (x, y); an unchanged value is not
   // stored. Drops the redo tail and, past the limit, the oldest entry.
-  // menuZapisz (the save entry of the game menu) becomes true.
-  void ZapiszRuch(int typ, int x, int y, const std::string& stare, const std::string& nowe,
-                  bool& menuZapisz);
-  KrokHistorii CofnijRuch(Model& m, bool& menuZapisz);
-  KrokHistorii PowtorzRuch(Model& m, bool& menuZapisz);
+  void ZapiszRuch(int typ, int x, int y, const std::string& stare, const std::string& nowe);
+  KrokHistorii CofnijRuch(Model& m);
+  KrokHistorii PowtorzRuch(Model& m);
   void WyczyscHistorie();
 
   std::size_t PozycjaHistorii() const { return pozycja_; }

@@ -386,13 +386,12 @@ int Solver::SprawdzKoniec() {
   return JestKonflikt ? 1 : 2;
 }
 
-std::optional<Pole> Solver::WstawPodpowiedz(int x, int y, Historia& historia, bool& menuZapisz,
-                                            const std::function<int(int)>& losuj) {
+std::optional<Pole> Solver::WstawPodpowiedz(int x, int y, Historia& historia, GeneratorLosowy& los) {
   if (IleNaStarcie <= 0) return std::nullopt;
   int nowa = 0;
   if (x == -1 || y == -1) {
     if (Sciezka.empty()) return std::nullopt;
-    std::size_t b = static_cast<std::size_t>(losuj(static_cast<int>(Sciezka.size())));
+    std::size_t b = static_cast<std::size_t>(los.Losuj(static_cast<int>(Sciezka.size())));
     if (b >= Sciezka.size()) return std::nullopt;
     if (Sciezka[b].typ == WpisSciezki::Typ::Znacznik) ++b;
     if (b >= Sciezka.size()) return std::nullopt;
@@ -405,7 +404,7 @@ std::optional<Pole> Solver::WstawPodpowiedz(int x, int y, Historia& historia, bo
   }
   const int stara = m_.Plansza[x][y];
   m_.Plansza[x][y] = nowa;
-  historia.ZapiszRuch(RuchCyfry, x, y, std::to_string(stara), std::to_string(nowa), menuZapisz);
+  historia.ZapiszRuch(RuchCyfry, x, y, std::to_string(stara), std::to_string(nowa));
   return Pole{x, y};
 }
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "board/generator_losowy.h"
 #include "board/historia.h"
 #include "board/model.h"
 #include "board/struktura.h"
@@ -65,10 +65,9 @@ class Solver {
   void RozwiazOdStalych();
   int SprawdzKoniec();  // 0 not full, 1 full with a conflict, 2 solved
   // Writes one solution digit into Plansza at (x, y), or, when x or y is -1,
-  // at a random trail cell: losuj(n) draws 0..n-1. Records the change in the
-  // history. Returns the cell written, or nothing when no hint was possible.
-  std::optional<Pole> WstawPodpowiedz(int x, int y, Historia& historia, bool& menuZapisz,
-                                      const std::function<int(int)>& losuj);
+  // at a trail cell drawn with los. Records the change in the history.
+  // Returns the cell written, or nothing when no hint was possible.
+  std::optional<Pole> WstawPodpowiedz(int x, int y, Historia& historia, GeneratorLosowy& los);
 
   // Internal steps, open for tests.
   void PojedynczyKandydat();

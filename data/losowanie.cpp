@@ -30,7 +30,7 @@ int PozycjaWyniku(const std::vector<pugi::xml_node>& wybrane, int nrPlanszy) {
 }
 
 int LosujPlansze(const PlikStatystyk& plik, int gracz, const WarunkiLosowania& warunki, bool latwy,
-                 bool sredni, bool trudny, int biezacyNrPlanszy, const Losowanie& los) {
+                 bool sredni, bool trudny, int biezacyNrPlanszy, GeneratorLosowy& los) {
   const std::string zapytanie = ZapytanieLosowania(gracz, warunki, latwy, sredni, trudny);
   std::vector<pugi::xml_node> kandydaci = Kandydaci(plik, zapytanie);
   if (kandydaci.empty()) return BrakPlanszy;
@@ -41,7 +41,7 @@ int LosujPlansze(const PlikStatystyk& plik, int gracz, const WarunkiLosowania& w
   kandydaci = Kandydaci(plik, ZapytanieLosowaniaBezPlanszy(zapytanie, biezacyNrPlanszy));
   if (kandydaci.empty()) return BrakPlanszy;
   const int n = static_cast<int>(kandydaci.size());
-  const int r = los(n);
+  const int r = los.Losuj(n);
   if (r < 0 || r >= n)
     throw BladDanych("Wylosowano " + TekstCalkowitej(r) + " spoza zakresu 0.." + TekstCalkowitej(n - 1) + ".");
   return PozycjaWyniku(plik.Wybrane(), CzytajLiczbe(kandydaci[static_cast<std::size_t>(r)], "NR_PLANSZY", 0));

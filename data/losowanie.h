@@ -2,18 +2,15 @@
 // that meet the player's filters.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "board/generator_losowy.h"
 #include "data/statystyki.h"
 #include "data/zapytania.h"
 
 namespace tarsel {
-
-// A source of random numbers: a uniformly drawn integer 0..n-1 for n >= 1.
-using Losowanie = std::function<int(int n)>;
 
 inline constexpr int JedynaBiezaca = -1;  // the only eligible board is the current one
 inline constexpr int BrakPlanszy = -2;    // no board is eligible
@@ -31,6 +28,6 @@ int PozycjaWyniku(const std::vector<pugi::xml_node>& wybrane, int nrPlanszy);
 // when none is eligible. BladDanych on a value that is not an integer or
 // when los answers outside 0..n-1.
 int LosujPlansze(const PlikStatystyk& plik, int gracz, const WarunkiLosowania& warunki, bool latwy,
-                 bool sredni, bool trudny, int biezacyNrPlanszy, const Losowanie& los);
+                 bool sredni, bool trudny, int biezacyNrPlanszy, GeneratorLosowy& los);
 
 }  // namespace tarsel

@@ -17,6 +17,11 @@ class Rozmowa {
   // Shows tekst with the sign znak (ZnakBrak, ZnakSukces or ZnakBlad).
   virtual void PokazKomunikat(const std::string& tekst, int znak) = 0;
 
+  // A message about the board on the screen: while it is up, the board
+  // shows no selection (the main window marks it). Elsewhere it is shown as
+  // any message.
+  virtual void PokazKomunikatNadPlansza(const std::string& tekst, int znak) { PokazKomunikat(tekst, znak); }
+
   // Asks tekst; true for yes, false for cancel.
   virtual bool Pytanie(const std::string& tekst) = 0;
 };

@@ -40,10 +40,11 @@ QRadioButton* Wybor(QWidget* rodzic, const char* nazwa, const char* napis, QPoin
 
 }  // namespace
 
-TFrmDrukujOpcje::TFrmDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, const QString& obrazy, QWidget* rodzic)
+TFrmDrukujOpcje::TFrmDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy& drukarka, const QString& obrazy,
+                                 QWidget* rodzic)
     : OknoPudelka(QDir(obrazy).filePath("drukuj.png"), QString::fromUtf8("Tarsel SUDOKU - Drukowanie"), rodzic),
       rozmowa_(rozmowa),
-      drukarka_(std::move(drukarka)) {
+      drukarka_(drukarka) {
   setObjectName("TFrmDrukujOpcje");
   const QDir d(obrazy);
   rbPusta_ = Wybor(this, "rbPusta", "Oryginalna plansza", {111, 43});
@@ -64,9 +65,7 @@ TFrmDrukujOpcje::TFrmDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, con
 void TFrmDrukujOpcje::Drukuj() {
   const bool czysta = rbPusta_->isChecked();
   WynikDruku wynik = WynikDruku::Anulowana;
-  RaportBledu(rozmowa_, [&] {
-    if (drukarka_) wynik = drukarka_(czysta, this);
-  });
+  RaportBledu(rozmowa_, [&] { wynik = drukarka_.Drukuj(czysta, this); });
   accept();
   if (wynik == WynikDruku::Nieudana) rozmowa_.PokazKomunikat(std::string(teksty::DrukNieudany), ZnakBlad);
 }
@@ -85,8 +84,8 @@ void TFrmDrukujOpcje::showEvent(QShowEvent* e) {
   UmiescNadOknem(*this);
 }
 
-void PokazDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, const QString& obrazy, QWidget* rodzic) {
-  TFrmDrukujOpcje okno(rozmowa, std::move(drukarka), obrazy, rodzic);
+void PokazDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy& drukarka, const QString& obrazy, QWidget* rodzic) {
+  TFrmDrukujOpcje okno(rozmowa, drukarka, obrazy, rodzic);
   okno.exec();
 }
 

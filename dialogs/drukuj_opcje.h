@@ -7,7 +7,6 @@
 
 #include <QSize>
 #include <QString>
-#include <functional>
 
 #include "data/rozmowa.h"
 #include "dialogs/okno_pudelka.h"
@@ -23,15 +22,20 @@ inline constexpr QSize RozmiarPrzyciskuDruku{184, 35};
 // below it.
 inline constexpr int OffsetPrzyciskuDrukuNa = 35;
 
-// The printer: prints the sheet of the kind being played, clean or filled,
-// with the print dialog owned by the given window.
-using DrukarkaPlanszy = std::function<WynikDruku(bool czysta, QWidget* rodzic)>;
+// The printer port: prints the sheet of the kind being played, clean or
+// filled, with the print dialog owned by the given window. The program
+// wires the board printer; a test records the calls.
+class DrukarkaPlanszy {
+ public:
+  virtual ~DrukarkaPlanszy() = default;
+  virtual WynikDruku Drukuj(bool czysta, QWidget* rodzic) = 0;
+};
 
 class TFrmDrukujOpcje : public OknoPudelka {
  public:
   // obrazy: the folder of the window pictures (the program's Dane/). A data
   // error while preparing and a print that fails are shown through rozmowa.
-  TFrmDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, const QString& obrazy, QWidget* rodzic = nullptr);
+  TFrmDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy& drukarka, const QString& obrazy, QWidget* rodzic = nullptr);
 
   // Prints the chosen sheet of the kind being played, then closes.
   void Drukuj();
@@ -42,12 +46,12 @@ class TFrmDrukujOpcje : public OknoPudelka {
 
  private:
   Rozmowa& rozmowa_;
-  DrukarkaPlanszy drukarka_;
+  DrukarkaPlanszy& drukarka_;
   QRadioButton* rbPusta_;
   QRadioButton* rbWypelniona_;
 };
 
 // okienko_drukuj_opcje: shows the print options dialog modally and frees it.
-void PokazDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, const QString& obrazy, QWidget* rodzic = nullptr);
+void PokazDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy& drukarka, const QString& obrazy, QWidget* rodzic = nullptr);
 
 }  // namespace tarsel

@@ -29,11 +29,11 @@ QLabel* Tlo(QWidget* strona, const char* nazwa, const QString& plik) {
 
 }  // namespace
 
-TfrmListaGraczy::TfrmListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brakGraczy, bool* oknoDialogu,
-                                 const QString& obrazy, QWidget* rodzic)
+TfrmListaGraczy::TfrmListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brakGraczy, const QString& obrazy,
+                                 QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       rozmowa_(rozmowa),
-      logika_(gracze, rozmowa, brakGraczy, oknoDialogu),
+      logika_(gracze, rozmowa, brakGraczy),
       obrazy_(obrazy) {
   setObjectName("TfrmListaGraczy");
   setWindowTitle(QString::fromUtf8("Tarsel SUDOKU - Wybór gracza"));
@@ -186,9 +186,9 @@ void TfrmListaGraczy::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-WynikGraczy PokazListeGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brakGraczy, bool* oknoDialogu,
-                             const QString& obrazy, QWidget* rodzic) {
-  TfrmListaGraczy okno(gracze, rozmowa, brakGraczy, oknoDialogu, obrazy, rodzic);
+WynikGraczy PokazListeGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brakGraczy, const QString& obrazy,
+                             QWidget* rodzic) {
+  TfrmListaGraczy okno(gracze, rozmowa, brakGraczy, obrazy, rodzic);
   okno.exec();
   return okno.Wynik();
 }

@@ -9,6 +9,7 @@
 
 #include "data/plik_graczy.h"
 #include "data/rozmowa.h"
+#include "dialogs/dialog_graczy.h"
 #include "dialogs/lista_graczy.h"
 
 class QLabel;
@@ -29,8 +30,8 @@ inline constexpr int OffsetPrzyciskuOn = 39;
 class TfrmListaGraczy : public QDialog {
  public:
   // obrazy: the folder of the window pictures (the program's Dane/). See
-  // ListaGraczy for brakGraczy and oknoDialogu.
-  TfrmListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brakGraczy, bool* oknoDialogu, const QString& obrazy,
+  // ListaGraczy for brakGraczy.
+  TfrmListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brakGraczy, const QString& obrazy,
                   QWidget* rodzic = nullptr);
 
   WynikGraczy Wynik() const { return logika_.Wynik(); }
@@ -69,7 +70,23 @@ class TfrmListaGraczy : public QDialog {
 
 // Shows the players dialog modally, placed like the game's boxes, and
 // returns how it ended.
-WynikGraczy PokazListeGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brakGraczy, bool* oknoDialogu,
-                             const QString& obrazy, QWidget* rodzic = nullptr);
+WynikGraczy PokazListeGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brakGraczy, const QString& obrazy,
+                             QWidget* rodzic = nullptr);
+
+// The players dialog port's real end: PokazListeGraczy over rodzic.
+class OknoListyGraczy : public DialogGraczy {
+ public:
+  OknoListyGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, QString obrazy, QWidget* rodzic = nullptr)
+      : gracze_(gracze), rozmowa_(rozmowa), obrazy_(std::move(obrazy)), rodzic_(rodzic) {}
+  WynikGraczy Pokaz(bool brakGraczy) override {
+    return PokazListeGraczy(gracze_, rozmowa_, brakGraczy, obrazy_, rodzic_);
+  }
+
+ private:
+  PlikGraczy& gracze_;
+  Rozmowa& rozmowa_;
+  QString obrazy_;
+  QWidget* rodzic_;
+};
 
 }  // namespace tarsel

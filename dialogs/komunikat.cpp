@@ -80,8 +80,8 @@ UkladNapisow UlozKomunikat(int znak, QSize rozmiar) {
   return {tekst, tekst.translated(2, 3)};
 }
 
-TKomunikat::TKomunikat(const QString& obrazy, QWidget* rodzic, bool* oknoDialogu)
-    : OknoPudelka(QDir(obrazy).filePath("komunikat.png"), QString::fromUtf8("Tarsel SUDOKU - Komunikat"), rodzic), oknoDialogu_(oknoDialogu) {
+TKomunikat::TKomunikat(const QString& obrazy, QWidget* rodzic)
+    : OknoPudelka(QDir(obrazy).filePath("komunikat.png"), QString::fromUtf8("Tarsel SUDOKU - Komunikat"), rodzic) {
   const QDir d(obrazy);
   znaczekOk_ = Znaczek(this, d.filePath("znak_ok.png"), "znaczek_ok");
   znaczekBlad_ = Znaczek(this, d.filePath("znak_blad.png"), "znaczek_error");
@@ -108,11 +108,6 @@ void TKomunikat::Ustaw(std::string_view tresc, int znak) {
   const UkladNapisow u = UlozKomunikat(znak, RozmiarTekstu(czcionka, tekst, SzerokoscKomunikatu(znak)));
   lbl1_->setGeometry(u.tekst);
   lbl2_->setGeometry(u.cien);
-}
-
-void TKomunikat::done(int wynik) {
-  if (oknoDialogu_) *oknoDialogu_ = false;
-  OknoPudelka::done(wynik);
 }
 
 void TKomunikat::keyPressEvent(QKeyEvent* e) {

@@ -33,14 +33,11 @@ QFont CzcionkaDoPasma(QFont czcionka, const QString& tekst, int szerokosc);
 class TKomunikat : public OknoPudelka {
  public:
   // obrazy: the folder of the window pictures (the program's Dane/).
-  // oknoDialogu, if given, is cleared when the box closes.
-  explicit TKomunikat(const QString& obrazy, QWidget* rodzic = nullptr, bool* oknoDialogu = nullptr);
+  explicit TKomunikat(const QString& obrazy, QWidget* rodzic = nullptr);
 
   // Puts tresc into the labels and lays them out for sign znak
   // (ZnakBrak, ZnakSukces, ZnakBlad).
   void Ustaw(std::string_view tresc, int znak);
-
-  void done(int wynik) override;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -50,7 +47,6 @@ class TKomunikat : public OknoPudelka {
   QLabel* lbl1_;
   QLabel* znaczekOk_;
   QLabel* znaczekBlad_;
-  bool* oknoDialogu_;
   QFont czcionka_;  // the labels' own
 };
 

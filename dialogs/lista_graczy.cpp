@@ -15,8 +15,8 @@ std::string PrzytnijNazwe(std::string_view nazwa) {
   return std::string(nazwa);
 }
 
-ListaGraczy::ListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brakGraczy, bool* oknoDialogu)
-    : gracze_(gracze), rozmowa_(rozmowa), brakGraczy_(brakGraczy), oknoDialogu_(oknoDialogu) {}
+ListaGraczy::ListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brakGraczy)
+    : gracze_(gracze), rozmowa_(rozmowa), brakGraczy_(brakGraczy) {}
 
 void ListaGraczy::Otworz() {
   strona_ = StronaGraczy::Lista;
@@ -49,13 +49,6 @@ std::vector<std::string> ListaGraczy::Wiersze() const {
   std::vector<std::string> w;
   for (int i = 0; i <= Ostatni(); ++i) w.push_back(gracze_.ListaPomocnicza()[static_cast<std::size_t>(i)].nazwa);
   return w;
-}
-
-bool ListaGraczy::Pytaj(std::string_view pytanie) {
-  if (oknoDialogu_) *oknoDialogu_ = true;
-  const bool tak = rozmowa_.Pytanie(std::string(pytanie));
-  if (oknoDialogu_) *oknoDialogu_ = false;
-  return tak;
 }
 
 void ListaGraczy::Pokaz(std::string_view tekst) { rozmowa_.PokazKomunikat(std::string(tekst), ZnakBrak); }
@@ -113,7 +106,7 @@ void ListaGraczy::Anuluj() { NaListe(); }
 
 void ListaGraczy::Usun() {
   if (gracze_.IloscGraczy() < 2 || zaznaczony_ < 0) return;
-  if (!Pytaj(teksty::CzyUsunacGracza)) return;
+  if (!rozmowa_.Pytanie(std::string(teksty::CzyUsunacGracza))) return;
   const int i = zaznaczony_;
   const int n = IdWiersza(i);
   const int nowyAktywny = IdWiersza(i == 0 ? 1 : i - 1);
@@ -142,7 +135,7 @@ bool ListaGraczy::Zamknij() {
         gracze_.UstawIDGracza(IdWiersza(zaznaczony_));
         gracze_.ZapiszAktywnegoGracza();
       }
-    } else if (Pytaj(teksty::CzyWyjscBezGracza)) {
+    } else if (rozmowa_.Pytanie(std::string(teksty::CzyWyjscBezGracza))) {
       wyjdzZGry_ = true;
     } else {
       mozna = false;

@@ -35,9 +35,9 @@ enum class WynikGraczy {
 
 class ListaGraczy {
  public:
-  // oknoDialogu: the game's "a box is up" flag, set around questions; may be
-  // null. brakGraczy: open directly on the name page for adding.
-  ListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brakGraczy = false, bool* oknoDialogu = nullptr);
+  // brakGraczy: open directly on the name page for adding. The questions and
+  // messages go through rozmowa (over the game's window it marks the box up).
+  ListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brakGraczy = false);
 
   // Opening: the list page, the active player's row selected; straight to
   // adding when brakGraczy was given.
@@ -82,14 +82,12 @@ class ListaGraczy {
   int Ostatni() const { return gracze_.IloscGraczy() - 1; }
   int IdWiersza(int wiersz) const;
   void Zaznacz(int idGracza);
-  bool Pytaj(std::string_view pytanie);
   void Pokaz(std::string_view tekst);
   void NaListe();
 
   PlikGraczy& gracze_;
   Rozmowa& rozmowa_;
   bool brakGraczy_;
-  bool* oknoDialogu_;
 
   StronaGraczy strona_ = StronaGraczy::Lista;
   TrybNazwy tryb_ = TrybNazwy::Brak;

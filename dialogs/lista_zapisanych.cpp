@@ -24,22 +24,13 @@ void ListaZapisanych::ZaznaczWiersz(int wiersz) {
   if (wiersz >= 0 && wiersz < iloscZapisow_) zaznaczony_ = wiersz;
 }
 
+// Cancelled: the dialog stays, the game on the board as it was.
 void ListaZapisanych::Wybierz() {
   if (zaznaczony_ < 0 || zaznaczony_ >= iloscZapisow_) return;
-  // Cancelled: the dialog stays, the game on the board as it was.
-  if (!gra_.OpuscPlansze(teksty::NowaGraBezZapisu)) return;
-  const WpisZapisu e = Zapis(zaznaczony_);
-  // The difficulty first: loading the kind builds its list at the player's
-  // difficulty of that kind.
-  gra_.Gracz().sud_trudnosc[static_cast<std::size_t>(e.rodzaj)] = e.trudnosc;
-  gra_.WybierzRodzaj(e.rodzaj);
-  StanGry& s = gra_.stan();
-  const int nr = gra_.PozycjaPlanszy(e.nr_planszy);
-  if (nr >= 0) s.IDGry = nr;
-  s.PoczatekListy = s.IDGry;
-  gra_.UstawNaPozycji(s.IDGry);
-  gra_.OtworzZapisanaGre(s.IDGry);
-  doZamkniecia_ = true;
+  gra_.OpuscPlansze(teksty::NowaGraBezZapisu, [this, zapis = Zapis(zaznaczony_)] {
+    gra_.OtworzZapis(zapis);
+    doZamkniecia_ = true;
+  });
 }
 
 }  // namespace tarsel

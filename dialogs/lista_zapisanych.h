@@ -29,7 +29,7 @@ class ListaZapisanych {
   void ZaznaczWiersz(int wiersz);
   // Opens the selected game and asks the window to close; nothing with an
   // empty list. Moves not saved on the board are asked about first, as for
-  // a new game; cancelled, nothing happens.
+  // a new game (through the game's outbox): the game opens on yes.
   void Wybierz();
 
   const std::vector<std::string>& Wiersze() const { return wiersze_; }

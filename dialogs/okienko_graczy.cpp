@@ -1,16 +1,24 @@
 #include "dialogs/okienko_graczy.h"
 
+#include <memory>
+
 #include "game/teksty.h"
 
 namespace tarsel {
 
-std::optional<WynikGraczy> OkienkoGraczy(Gra& gra, const DialogGraczy& dialog) {
+// The follow-up owns what it fills in: it may run after this has returned,
+// when a delivery of the outbox was already under way (the dialog port is
+// the program's, which outlives it).
+std::optional<WynikGraczy> OkienkoGraczy(Gra& gra, DialogGraczy& dialog) {
   if (gra.IDGracza() > 0) gra.gracze().ZapiszGracza(gra.IDGracza());
-  if (!gra.OpuscPlansze(teksty::GraczeBezZapisu)) return std::nullopt;
-  gra.stan().EkranWyboru = 1;
-  const WynikGraczy wynik = dialog();
-  if (wynik != WynikGraczy::WyjdzZGry) gra.UruchomGre();
-  return wynik;
+  auto wynik = std::make_shared<std::optional<WynikGraczy>>();
+  gra.OpuscPlansze(teksty::GraczeBezZapisu, [&gra, &dialog, wynik] {
+    gra.PrzejdzDoWyboru();
+    *wynik = dialog.Pokaz(false);
+    if (**wynik != WynikGraczy::WyjdzZGry) gra.UruchomGre();
+  });
+  gra.Dorecz();
+  return *wynik;
 }
 
 }  // namespace tarsel

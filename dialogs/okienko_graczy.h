@@ -3,22 +3,18 @@
 // about and left, the dialog runs, and play starts with the chosen player.
 #pragma once
 
-#include <functional>
 #include <optional>
 
-#include "dialogs/lista_graczy.h"
+#include "dialogs/dialog_graczy.h"
 #include "game/gra.h"
 
 namespace tarsel {
 
-// Shows the players dialog and returns how it ended (PokazListeGraczy in the
-// program, a script in tests).
-using DialogGraczy = std::function<WynikGraczy()>;
-
 // nullopt when the question about unsaved moves was cancelled: nothing else
 // happens. Otherwise the dialog's result; unless it is WyjdzZGry, play has
-// been started (Gra::UruchomGre) with the active player. Data errors throw
-// BladDanych.
-std::optional<WynikGraczy> OkienkoGraczy(Gra& gra, const DialogGraczy& dialog);
+// been started (Gra::UruchomGre) with the active player. The question is
+// shown, and what the game says delivered, before it returns. Data errors
+// throw BladDanych.
+std::optional<WynikGraczy> OkienkoGraczy(Gra& gra, DialogGraczy& dialog);
 
 }  // namespace tarsel

@@ -23,11 +23,8 @@ QLabel* Obraz(QWidget* rodzic, const QString& nazwa, QPoint miejsce, const QDir&
 
 }  // namespace
 
-TFOpcje::TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic, NoweWersje noweWersje)
-    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      rozmowa_(rozmowa),
-      logika_(gra),
-      noweWersje_(noweWersje) {
+TFOpcje::TFOpcje(Gra& gra, const QString& obrazy, QWidget* rodzic, NoweWersje noweWersje)
+    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), gra_(gra), logika_(gra), noweWersje_(noweWersje) {
   setObjectName("TFOpcje");
   setWindowTitle(QString::fromUtf8("Tarsel SUDOKU - OPCJE"));
   setFixedSize(RozmiarOknaOpcji);
@@ -48,7 +45,7 @@ TFOpcje::TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rod
                                 d.filePath("opcje_zapisz.png"), OffsetPrzyciskuPoza, OffsetPrzyciskuNa);
   Opisz(zapisz, "Zapisz zmiany", "Zapisuje opcje i zamyka okno.");
   connect(zapisz, &QAbstractButton::clicked, this, [this] {
-    RaportBledu(rozmowa_, [this] { logika_.zapisz_zmiany(); });
+    Wykonaj([this] { logika_.zapisz_zmiany(); });
     accept();
   });
   auto* zamknij = PrzyciskZPaska(this, "prz_zamknij", QRect({310, 397}, RozmiarPrzyciskuOpcji),
@@ -80,8 +77,14 @@ void TFOpcje::Odswiez() {
   }
 }
 
+template <typename Dzialanie>
+void TFOpcje::Wykonaj(Dzialanie&& dzialanie) {
+  RaportBledu(gra_.skrzynka(), dzialanie);
+  gra_.Dorecz();
+}
+
 void TFOpcje::done(int r) {
-  RaportBledu(rozmowa_, [this] { logika_.Zamknij(); });
+  Wykonaj([this] { logika_.Zamknij(); });
   QDialog::done(r);
 }
 
@@ -102,8 +105,8 @@ void TFOpcje::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-void PokazOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic, NoweWersje noweWersje) {
-  TFOpcje okno(gra, rozmowa, obrazy, rodzic, noweWersje);
+void PokazOpcje(Gra& gra, const QString& obrazy, QWidget* rodzic, NoweWersje noweWersje) {
+  TFOpcje okno(gra, obrazy, rodzic, noweWersje);
   okno.exec();
 }
 

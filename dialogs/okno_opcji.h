@@ -7,7 +7,6 @@
 #include <QString>
 #include <array>
 
-#include "data/rozmowa.h"
 #include "dialogs/opcje.h"
 #include "game/gra.h"
 
@@ -31,9 +30,9 @@ enum class NoweWersje { ZGry, ZPakietow };
 class TFOpcje : public QDialog {
  public:
   // obrazy: the folder of the window pictures (the program's Dane/). The
-  // marks are set from the active player at once.
-  TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr,
-          NoweWersje noweWersje = NoweWersje::ZGry);
+  // marks are set from the active player at once. What it says goes
+  // through the game's outbox, delivered before each of its steps returns.
+  TFOpcje(Gra& gra, const QString& obrazy, QWidget* rodzic = nullptr, NoweWersje noweWersje = NoweWersje::ZGry);
 
   const Opcje& Logika() const { return logika_; }
 
@@ -45,8 +44,10 @@ class TFOpcje : public QDialog {
 
  private:
   void Odswiez();
+  template <typename Dzialanie>
+  void Wykonaj(Dzialanie&& dzialanie);
 
-  Rozmowa& rozmowa_;
+  Gra& gra_;
   Opcje logika_;
   NoweWersje noweWersje_;
   std::array<QLabel*, ParyOpcji.size()> a_{};  // unmarked images
@@ -55,7 +56,6 @@ class TFOpcje : public QDialog {
 
 // okienko_Ustawien: shows the options dialog modally and frees it. The
 // caller then applies the display mode (UstawTrybEkranu).
-void PokazOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr,
-                NoweWersje noweWersje = NoweWersje::ZGry);
+void PokazOpcje(Gra& gra, const QString& obrazy, QWidget* rodzic = nullptr, NoweWersje noweWersje = NoweWersje::ZGry);
 
 }  // namespace tarsel

@@ -81,14 +81,13 @@ void Opcje::zapisz_zmiany() {
   g.dwuklik_listy_gier = Wybrana(GrupaOpcji::Lista) == 0 ? 0 : 1;
   // The settings before the statistics: a statistics file that cannot be
   // written leaves everything else stored.
-  StanGry& s = gra_.stan();
-  s.FlagaAktualizacji = Wybrana(GrupaOpcji::Aktualizacja) != 0;
-  ZapiszAktuInfo(gra_.foldery().Danych, s.FlagaAktualizacji);
-  if (gra_.IDGracza() > 0 && gra_.NaLiscie(s.IDGry)) gra_.ZapiszStatystyke();
+  gra_.UstawAktualizacje(Wybrana(GrupaOpcji::Aktualizacja) != 0);
+  ZapiszAktuInfo(gra_.foldery().Danych, gra_.stan().FlagaAktualizacji);
+  if (gra_.IDGracza() > 0 && gra_.NaLiscie(gra_.stan().IDGry)) gra_.ZapiszStatystyke();
 }
 
 void Opcje::Zamknij() {
-  if (zmieniono_opcje() && gra_.Pytaj(teksty::CzyZapisacZmiany)) zapisz_zmiany();
+  if (zmieniono_opcje()) gra_.skrzynka().Zapytaj(std::string(teksty::CzyZapisacZmiany), [this] { zapisz_zmiany(); });
 }
 
 }  // namespace tarsel

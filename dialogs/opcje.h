@@ -39,8 +39,9 @@ class Opcje {
   // rest is stored).
   void zapisz_zmiany();
 
-  // The closing rule: when the marks differ, asks whether to store them
-  // and stores them on yes. Closing is always allowed.
+  // The closing rule: when the marks differ, asks (through the game's
+  // outbox) whether to store them; the yes stores them. Closing is always
+  // allowed.
   void Zamknij();
 
  private:

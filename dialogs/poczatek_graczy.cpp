@@ -2,7 +2,7 @@
 
 namespace tarsel {
 
-bool PoczatkowaIloscGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, const DialogStartowy& dialog) {
+bool PoczatkowaIloscGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, DialogGraczy& dialog) {
   gracze.OtworzIWczytajGraczy();
   PowiedzOOdlozonych(rozmowa, gracze.WezOdlozone());
   if (gracze.IloscGraczy() == 1) {
@@ -10,7 +10,7 @@ bool PoczatkowaIloscGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, const DialogSta
     if (gracze.IDGracza() != jedyny) gracze.UstawIDGracza(jedyny);
     return true;
   }
-  return dialog(gracze.IloscGraczy() == 0) != WynikGraczy::WyjdzZGry;
+  return dialog.Pokaz(gracze.IloscGraczy() == 0) != WynikGraczy::WyjdzZGry;
 }
 
 }  // namespace tarsel

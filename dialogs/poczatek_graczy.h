@@ -2,23 +2,17 @@
 // players dialog when needed, and the start of play.
 #pragma once
 
-#include <QString>
-#include <functional>
-
 #include "data/plik_graczy.h"
 #include "data/rozmowa.h"
-#include "dialogs/lista_graczy.h"
+#include "dialogs/dialog_graczy.h"
 
 namespace tarsel {
-
-// Runs the players dialog; brakGraczy: the file held no player.
-using DialogStartowy = std::function<WynikGraczy(bool brakGraczy)>;
 
 // Loads the player file (repaired when missing, damaged or unreadable; the
 // player is told through rozmowa where a file was moved). With exactly one
 // player nothing more happens (that player is made active when the file
 // names no loaded player); otherwise the dialog runs. False when the player
 // chose to leave the game.
-bool PoczatkowaIloscGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, const DialogStartowy& dialog);
+bool PoczatkowaIloscGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, DialogGraczy& dialog);
 
 }  // namespace tarsel

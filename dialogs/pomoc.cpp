@@ -27,8 +27,11 @@ constexpr const char* StylStrony = "QTextBrowser { background: #FBF7EC; color: #
 
 }  // namespace
 
-TFPomoc::TFPomoc(const QString& folderProgramu, const QString& obrazy, OtwieranieAdresu otworz, QWidget* rodzic)
-    : OknoZPaskiem(rodzic, Qt::Dialog, PasekPomocy), folderProgramu_(QDir(folderProgramu).absolutePath()), otworz_(std::move(otworz)) {
+TFPomoc::TFPomoc(const QString& folderProgramu, const QString& obrazy, tarsel::Przegladarka& przegladarka,
+                 QWidget* rodzic)
+    : OknoZPaskiem(rodzic, Qt::Dialog, PasekPomocy),
+      folderProgramu_(QDir(folderProgramu).absolutePath()),
+      przegladarka_(przegladarka) {
   setObjectName("TFPomoc");
   setWindowTitle(QString::fromUtf8("Tarsel SUDOKU - Pomoc"));
   setFixedSize(RozmiarPomocy);
@@ -70,7 +73,7 @@ void TFPomoc::PokazStrone(const QString& strona) { Przejdz(AdresStronyPomocy(fol
 // an address that is not a local file goes to the browser.
 void TFPomoc::Przejdz(const QUrl& adres) {
   if (!adres.isLocalFile()) {
-    if (otworz_ && adres.isValid()) otworz_(adres);
+    if (adres.isValid()) przegladarka_.Otworz(adres.toEncoded().toStdString());
     return;
   }
   const QFileInfo plik(adres.toLocalFile());
@@ -105,8 +108,8 @@ void TFPomoc::showEvent(QShowEvent* e) {
   OknoZPaskiem::showEvent(e);
 }
 
-void PokazPomoc(const QString& folderProgramu, const QString& obrazy, OtwieranieAdresu otworz, QWidget* rodzic) {
-  TFPomoc okno(folderProgramu, obrazy, std::move(otworz), rodzic);
+void PokazPomoc(const QString& folderProgramu, const QString& obrazy, Przegladarka& przegladarka, QWidget* rodzic) {
+  TFPomoc okno(folderProgramu, obrazy, przegladarka, rodzic);
   okno.exec();
 }
 

@@ -6,22 +6,19 @@
 
 #include <QString>
 #include <QUrl>
-#include <functional>
 
 #include "dialogs/okno_z_paskiem.h"
+#include "game/przegladarka.h"
 
 class QLabel;
 class QTextBrowser;
 
 namespace tarsel {
 
-// Opens an address in the user's browser; what it returns is not looked at.
-using OtwieranieAdresu = std::function<void(const QUrl&)>;
-
 class TFPomoc : public OknoZPaskiem {
  public:
   // folderProgramu: where Pomoc/ lies; obrazy: the window pictures (Dane/).
-  TFPomoc(const QString& folderProgramu, const QString& obrazy, OtwieranieAdresu otworz, QWidget* rodzic = nullptr);
+  TFPomoc(const QString& folderProgramu, const QString& obrazy, tarsel::Przegladarka& przegladarka, QWidget* rodzic = nullptr);
 
   // Shows a page given by its path relative to the program folder.
   void PokazStrone(const QString& strona);
@@ -35,13 +32,13 @@ class TFPomoc : public OknoZPaskiem {
   void Przejdz(const QUrl& adres);
 
   QString folderProgramu_;
-  OtwieranieAdresu otworz_;
+  tarsel::Przegladarka& przegladarka_;
   QLabel* zamknij_ = nullptr;
   QTextBrowser* wbHelp_ = nullptr;
 };
 
 // okienko_pomoc: shows the help window modally and frees it.
-void PokazPomoc(const QString& folderProgramu, const QString& obrazy, OtwieranieAdresu otworz,
+void PokazPomoc(const QString& folderProgramu, const QString& obrazy, Przegladarka& przegladarka,
                 QWidget* rodzic = nullptr);
 
 }  // namespace tarsel

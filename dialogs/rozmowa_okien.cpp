@@ -8,7 +8,7 @@ namespace tarsel {
 RozmowaOkien::RozmowaOkien(QString obrazy, QWidget* rodzic) : obrazy_(std::move(obrazy)), rodzic_(rodzic) {}
 
 void RozmowaOkien::PokazKomunikat(const std::string& tekst, int znak) {
-  TKomunikat okno(obrazy_, rodzic_, oknoDialogu_);
+  TKomunikat okno(obrazy_, rodzic_);
   okno.Ustaw(tekst, znak);
   okno.exec();
 }

@@ -1,5 +1,6 @@
 // Rozmowa shown in the game's own boxes, modal over a parent window. The
-// frame timer keeps running in the boxes' event loop.
+// frame timer keeps running in the boxes' event loop (the main window marks
+// the box up itself, ui/rozmowa_nad_oknem.h).
 #pragma once
 
 #include <QPointer>
@@ -17,9 +18,6 @@ class RozmowaOkien : public Rozmowa {
 
   // The window the boxes belong to; the game's main window once it exists.
   void UstawRodzica(QWidget* rodzic) { rodzic_ = rodzic; }
-  // The game's "a box is up" flag (StanGry::OknoDialogu), which a message
-  // box clears when it closes. The callers set it around questions.
-  void UstawFlageOkna(bool* oknoDialogu) { oknoDialogu_ = oknoDialogu; }
 
   void PokazKomunikat(const std::string& tekst, int znak) override;
   bool Pytanie(const std::string& tekst) override;
@@ -27,7 +25,6 @@ class RozmowaOkien : public Rozmowa {
  private:
   QString obrazy_;
   QPointer<QWidget> rodzic_;
-  bool* oknoDialogu_ = nullptr;
 };
 
 }  // namespace tarsel

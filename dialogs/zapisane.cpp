@@ -19,8 +19,8 @@ constexpr QSize RozmiarPrzycisku{136, 39};
 
 }  // namespace
 
-TfrmListaZapisow::TfrmListaZapisow(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), rozmowa_(rozmowa), logika_(gra) {
+TfrmListaZapisow::TfrmListaZapisow(Gra& gra, const QString& obrazy, QWidget* rodzic)
+    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), gra_(gra), logika_(gra) {
   setObjectName("TfrmListaZapisow");
   setWindowTitle(QString::fromUtf8("Tarsel SUDOKU - Otwórz grę"));
   setFixedSize(RozmiarOknaZapisow);
@@ -44,7 +44,8 @@ TfrmListaZapisow::TfrmListaZapisow(Gra& gra, Rozmowa& rozmowa, const QString& ob
 
 template <typename Dzialanie>
 void TfrmListaZapisow::Wykonaj(Dzialanie&& dzialanie) {
-  RaportBledu(rozmowa_, dzialanie);
+  RaportBledu(gra_.skrzynka(), dzialanie);
+  gra_.Dorecz();
   Odswiez();
 }
 
@@ -81,8 +82,8 @@ void TfrmListaZapisow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-void PokazListeZapisow(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic) {
-  TfrmListaZapisow okno(gra, rozmowa, obrazy, rodzic);
+void PokazListeZapisow(Gra& gra, const QString& obrazy, QWidget* rodzic) {
+  TfrmListaZapisow okno(gra, obrazy, rodzic);
   okno.exec();
 }
 

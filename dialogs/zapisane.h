@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QString>
 
-#include "data/rozmowa.h"
 #include "dialogs/lista_zapisanych.h"
 #include "game/gra.h"
 
@@ -18,9 +17,10 @@ inline constexpr QSize RozmiarOknaZapisow{556, 402};
 
 class TfrmListaZapisow : public QDialog {
  public:
-  // obrazy: the folder of the window pictures (the program's Dane/). A data
-  // error while listing is shown through rozmowa and leaves the list empty.
-  TfrmListaZapisow(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr);
+  // obrazy: the folder of the window pictures (the program's Dane/). What it
+  // says (a data error while listing leaves the list empty) goes through the
+  // game's outbox, delivered before each of its steps returns.
+  TfrmListaZapisow(Gra& gra, const QString& obrazy, QWidget* rodzic = nullptr);
 
   const ListaZapisanych& Logika() const { return logika_; }
 
@@ -33,12 +33,12 @@ class TfrmListaZapisow : public QDialog {
   void Wykonaj(Dzialanie&& dzialanie);
   void Odswiez();
 
-  Rozmowa& rozmowa_;
+  Gra& gra_;
   ListaZapisanych logika_;
   QListWidget* ListBoxZapisow_;
 };
 
 // okienko_zapisow: shows the saved games dialog modally and frees it.
-void PokazListeZapisow(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr);
+void PokazListeZapisow(Gra& gra, const QString& obrazy, QWidget* rodzic = nullptr);
 
 }  // namespace tarsel

@@ -76,10 +76,10 @@ void Losowania(const PlikStatystyk& plik, bool latwy, bool sredni, bool trudny) 
       for (const int biezacy : {0, 11})
         for (const bool poza : {false, true}) {
           bool losowano = false;
-          const Losowanie los = [&](int n) {
+          LosowanieZFunkcji los([&](int n) {
             losowano = true;
             return poza ? n : n - 1;
-          };
+          });
           try {
             const int wynik = LosujPlansze(plik, gracz, warunki, latwy, sredni, trudny, biezacy, los);
             WYMAGAJ(!(poza && losowano));

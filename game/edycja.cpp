@@ -16,12 +16,13 @@ bool Gra::MoznaEdytowac() const {
   return MaZaznaczenie() && model_->Zywe(x, y) && model_->Stale[x][y] == 0;
 }
 
+void Gra::PoRuchu() { stan_.MenuZapisz = true; }
+
 void Gra::WpiszWartosc(int v) {
   if (v < 0 || v > 9 || !MoznaEdytowac() || !stan_.WGrze()) return;
   const int x = stan_.ZaznaczoneX, y = stan_.ZaznaczoneY;
-  historia_.ZapiszRuch(RuchCyfry, x, y, std::to_string(model_->Plansza[x][y]), std::to_string(v), stan_.MenuZapisz);
-  stan_.MoznaCofnac = true;
-  stan_.MoznaPowtorzyc = false;
+  historia_.ZapiszRuch(RuchCyfry, x, y, std::to_string(model_->Plansza[x][y]), std::to_string(v));
+  PoRuchu();
   model_->Plansza[x][y] = v;
   OdswiezJesliPokazane();
   if (stan_.WGrze()) GraZakonczona(solver_.SprawdzKoniec());
@@ -39,9 +40,8 @@ void Gra::PrzelaczNotatke(int v) {
   else
     nowe.erase(i, 1);
   model_->Notatki[x][y] = nowe;
-  historia_.ZapiszRuch(RuchNotatek, x, y, stare, nowe, stan_.MenuZapisz);
-  stan_.MoznaCofnac = true;
-  stan_.MoznaPowtorzyc = false;
+  historia_.ZapiszRuch(RuchNotatek, x, y, stare, nowe);
+  PoRuchu();
 }
 
 void Gra::WyczyscNotatki() {
@@ -50,13 +50,12 @@ void Gra::WyczyscNotatki() {
   if (model_->Plansza[x][y] != 0 || Gracz().pokaz_podpowiedzi) return;
   const std::string stare = model_->Notatki[x][y];
   model_->Notatki[x][y].clear();
-  historia_.ZapiszRuch(RuchNotatek, x, y, stare, "", stan_.MenuZapisz);
-  stan_.MoznaCofnac = true;
-  stan_.MoznaPowtorzyc = false;
+  historia_.ZapiszRuch(RuchNotatek, x, y, stare, "");
+  PoRuchu();
 }
 
 void Gra::KrokKlawiatury(std::uint16_t zadania, bool trybNotatek) {
-  if (stan_.MenuRozwiniete || !MoznaEdytowac()) return;
+  if (!MoznaEdytowac()) return;
   int k = 9;
   while (k >= 0 && (zadania & (1u << k)) == 0) --k;
   if (k < 0) return;
@@ -68,21 +67,20 @@ void Gra::KrokKlawiatury(std::uint16_t zadania, bool trybNotatek) {
     PrzelaczNotatke(k);
 }
 
+// Saving stays on offer while moves remain behind the cursor.
 void Gra::Cofnij() {
-  if (!stan_.MoznaCofnac || !stan_.WGrze()) return;
-  const KrokHistorii krok = historia_.CofnijRuch(*model_, stan_.MenuZapisz);
+  if (!MoznaCofnac() || !stan_.WGrze()) return;
+  const KrokHistorii krok = historia_.CofnijRuch(*model_);
   if (krok.zastosowano) Zaznacz(krok.pole);
-  stan_.MoznaCofnac = krok.dalej;
-  stan_.MoznaPowtorzyc = true;
+  stan_.MenuZapisz = MoznaCofnac();
   OdswiezJesliPokazane();
 }
 
 void Gra::Powtorz() {
-  if (!stan_.MoznaPowtorzyc || !stan_.WGrze()) return;
-  const KrokHistorii krok = historia_.PowtorzRuch(*model_, stan_.MenuZapisz);
+  if (!MoznaPowtorzyc() || !stan_.WGrze()) return;
+  const KrokHistorii krok = historia_.PowtorzRuch(*model_);
   if (krok.zastosowano) Zaznacz(krok.pole);
-  stan_.MoznaPowtorzyc = krok.dalej;
-  stan_.MoznaCofnac = true;
+  PoRuchu();
   OdswiezJesliPokazane();
 }
 

@@ -48,21 +48,18 @@ void Gra::PrzelaczKonflikty() {
     model_->Konflikty = {};
 }
 
-bool Gra::Pytaj(std::string_view pytanie) {
-  stan_.OknoDialogu = true;
-  const bool tak = rozmowa_.Pytanie(std::string(pytanie));
-  stan_.OknoDialogu = false;
-  return tak;
-}
-
 void Gra::PowiedzOOdlozonych(const Odlozone& pliki) {
-  if (!pliki.empty()) Pokaz(TekstOdlozenia(pliki), ZnakBlad, true);
+  if (!pliki.empty()) PowiedzNadPlansza(TekstOdlozenia(pliki), ZnakBlad);
 }
 
-void Gra::Pokaz(std::string_view tekst, int znak, bool oknoDialogu) {
-  if (oknoDialogu) stan_.OknoDialogu = true;
-  rozmowa_.PokazKomunikat(std::string(tekst), znak);
-  stan_.OknoDialogu = false;
+void Gra::UstawMenuGry(bool planszaOdkryta) {
+  if (!planszaOdkryta) {
+    stan_.MenuZapisz = false;
+    stan_.MenuDrukuj = false;
+  } else if (stan_.WGrze()) {
+    stan_.MenuDrukuj = true;
+    if (MoznaCofnac()) stan_.MenuZapisz = true;
+  }
 }
 
 }  // namespace tarsel

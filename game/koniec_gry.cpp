@@ -1,6 +1,4 @@
 // Finishing a board, giving up, the solvability check and revealing cells.
-#include <exception>
-
 #include "data/blad.h"
 #include "game/gra.h"
 #include "game/teksty.h"
@@ -8,9 +6,9 @@
 namespace tarsel {
 
 // The success is written before the message waits for the player. The
-// player is told of it even when the write fails, and then of the error
-// (the caller shows it); the entry keeps the success, so the next write of
-// the board's statistics records it.
+// player is told of it even when the write fails, and then of the error;
+// the entry keeps the success, so the next write of the board's statistics
+// records it.
 void Gra::GraZakonczona(int wynik) {
   if (wynik != 2 || !stan_.WGrze()) return;
   stan_.KoniecGry = KoniecGryKoniec;
@@ -20,43 +18,48 @@ void Gra::GraZakonczona(int wynik) {
   wpis.IL_SUKCESOW += 1;
   const int czas = CzasRozgrywki();
   if (wpis.NAJLEPSZY_CZAS == 0 || czas < wpis.NAJLEPSZY_CZAS) wpis.NAJLEPSZY_CZAS = czas;
-  std::exception_ptr blad;
+  std::string blad;
   try {
     ZapiszStatystyke();
-  } catch (const BladDanych&) {
-    blad = std::current_exception();
+  } catch (const BladDanych& b) {
+    blad = b.what();
   }
-  Pokaz(teksty::Brawo, ZnakBrak, false);
-  if (blad) std::rethrow_exception(blad);
+  Powiedz(teksty::Brawo, ZnakBrak);
+  if (!blad.empty()) Powiedz(blad, ZnakBlad);
 }
 
 void Gra::PoddajeSie() {
-  if (!Pytaj(teksty::CzyPoddac)) return;
+  skrzynka_.Zapytaj(std::string(teksty::CzyPoddac), [this] { Poddaj(); });
+}
+
+// The player confirmed giving up. A board that cannot be solved as it
+// stands is asked about once more; a yes reloads it from its givens.
+void Gra::Poddaj() {
   solver_.RozwiazZPlanszy();
-  if (solver_.Przerwij) {
-    if (!Pytaj(teksty::CzyPodacRozwiazanie)) {
-      OdswiezJesliPokazane();  // the solve overwrote the shown candidates
-      return;
-    }
+  const auto rozwiaz = [this] {
+    solver_.RozwiazOdStalych();
+    stan_.KoniecGry = KoniecGryKoniec;
+    stan_.MenuZapisz = false;
+    stan_.MenuDrukuj = false;
+    Biezacy().IL_PODDAN += 1;
+    ZapiszStatystyke();
+  };
+  if (!solver_.Przerwij) return rozwiaz();
+  OdswiezJesliPokazane();  // the solve overwrote the shown candidates
+  skrzynka_.Zapytaj(std::string(teksty::CzyPodacRozwiazanie), [this, rozwiaz] {
     PrzeniesCzas();
     PrzeladujPlansze();
-  }
-  solver_.RozwiazOdStalych();
-  stan_.KoniecGry = KoniecGryKoniec;
-  stan_.MenuZapisz = false;
-  stan_.MenuDrukuj = false;
-  Biezacy().IL_PODDAN += 1;
-  ZapiszStatystyke();
+    rozwiaz();
+  });
 }
 
 void Gra::CzySudokuJestDoRozwiazania() {
-  stan_.OknoDialogu = true;
   solver_.RozwiazZPlanszy();
   OdswiezJesliPokazane();
   if (solver_.Przerwij)
-    Pokaz(teksty::NieDoRozwiazania, ZnakBlad, true);
+    PowiedzNadPlansza(teksty::NieDoRozwiazania, ZnakBlad);
   else
-    Pokaz(teksty::DoRozwiazania, ZnakSukces, true);
+    PowiedzNadPlansza(teksty::DoRozwiazania, ZnakSukces);
 }
 
 namespace {
@@ -70,15 +73,14 @@ void Gra::PokazPole(int x, int y) {
   solver_.RozwiazZPlanszy();
   if (solver_.Przerwij) {
     OdswiezJesliPokazane();
-    Pokaz(teksty::NieMogeWykonac, ZnakBlad, true);
+    PowiedzNadPlansza(teksty::NieMogeWykonac, ZnakBlad);
     return;
   }
-  const auto pole = solver_.WstawPodpowiedz(x, y, historia_, stan_.MenuZapisz, [this](int n) { return los_.Losuj(n); });
+  const auto pole = solver_.WstawPodpowiedz(x, y, historia_, los_);
   if (pole) {
     stan_.ZaznaczoneX = pole->x;
     stan_.ZaznaczoneY = pole->y;
-    stan_.MoznaCofnac = true;
-    stan_.MoznaPowtorzyc = false;
+    PoRuchu();
   }
   if (stan_.WGrze()) GraZakonczona(solver_.SprawdzKoniec());
   OdswiezJesliPokazane();

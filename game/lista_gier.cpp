@@ -1,31 +1,18 @@
-// The board list of the selection screen: kind, difficulty, the 15 visible
-// rows, the slider and the random board.
+// The board list of the selection screen: kind, difficulty, the selected
+// board and its entries, the random board.
 //
-// Lists shorter than 15 boards keep the first visible row at position 0,
-// and an empty list (KoniecListy -1) has no position to select: IDGry stays
-// 0 and nothing is read for it.
+// An empty list (KoniecListy -1) has no position to select: IDGry stays 0
+// and nothing is read for it.
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "board/rodzaje.h"
 #include "data/blad.h"
 #include "data/losowanie.h"
 #include "game/gra.h"
-#include "game/regiony.h"
 #include "game/teksty.h"
 
 namespace tarsel {
-
-namespace {
-
-inline constexpr int OstatniWiersz = regiony::WierszeListy - 1;  // 14
-inline constexpr int ZakresSuwaka = regiony::SuwakDol - regiony::SuwakGora;  // 235
-
-// Nearest integer, halves to even (the default rounding mode).
-int Zaokraglij(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-}  // namespace
 
 WpisListy& Gra::WczytanyWpis(int nr) {
   if (!NaLiscie(nr)) throw BladDanych("Brak planszy na pozycji " + std::to_string(nr) + " listy.");
@@ -36,19 +23,26 @@ WpisListy& Gra::WczytanyWpis(int nr) {
 
 const WpisListy& Gra::Wpis(int nr) { return WczytanyWpis(nr); }
 
+const WpisListy& Gra::WpisOdczytany(int nr) const {
+  const WpisListy& wpis = lista_->at(static_cast<std::size_t>(nr));
+  if (wpis.wczytany == 0) throw BladDanych("Pozycja " + std::to_string(nr) + " listy nie jest wczytana.");
+  return wpis;
+}
+
 int Gra::PozycjaPlanszy(int nrPlanszy) const {
   const int nr = PozycjaWyniku(plikStatystyk_.Wybrane(), nrPlanszy);
   return NaLiscie(nr) ? nr : -1;
 }
+
+int Gra::WGranicachListy(int nr) const { return std::clamp(nr, 0, std::max(stan_.KoniecListy, 0)); }
 
 void Gra::UstawIDGry(int nr) {
   stan_.IDGry = nr;
   Gracz().sud_plansza[static_cast<std::size_t>(stan_.Rodzaj)][static_cast<std::size_t>(Trudnosc())] = nr;
 }
 
-void Gra::Wypelnij() {
-  if (stan_.KoniecListy >= 0)
-    WypelnijListePlansz(plikStatystyk_, *lista_, IDGracza(), stan_.PoczatekListy, stan_.KoniecListy);
+void Gra::WczytajWiersze(int pierwszy) {
+  if (stan_.KoniecListy >= 0) WypelnijListePlansz(plikStatystyk_, *lista_, IDGracza(), pierwszy, stan_.KoniecListy);
 }
 
 void Gra::WybierzRodzaj(int rodzaj) {
@@ -77,92 +71,26 @@ void Gra::UstawPoziom(int trudnosc) {
   const int koniec = plikStatystyk_.LiczbaWybranych() - 1;
   WyczyscListePlansz(*lista_, koniec);
   stan_.KoniecListy = koniec;
-  UstawNaPozycji(stan_.IDGry);
+  ++stan_.ZbudowaneListy;
+  UstawIDGry(WGranicachListy(stan_.IDGry));
+  WczytajWiersze(stan_.IDGry);
 }
 
-void Gra::UstawNaPozycji(int nr) {
-  nr = std::clamp(nr, 0, std::max(stan_.KoniecListy, 0));
-  if (nr < stan_.PoczatekListy || nr > stan_.PoczatekListy + OstatniWiersz) stan_.PoczatekListy = nr;
-  UstawIDGry(nr);
-  if (stan_.KoniecListy < stan_.PoczatekListy + OstatniWiersz)
-    stan_.PoczatekListy = std::max(stan_.KoniecListy - OstatniWiersz, 0);
-  Wypelnij();
-  UstawSuwak();
-}
-
-void Gra::UstawNaPozycjiEx(int nr) {
-  nr = std::clamp(nr, 0, std::max(stan_.KoniecListy, 0));
-  if (nr < stan_.PoczatekListy) stan_.PoczatekListy = nr;
-  if (nr > stan_.PoczatekListy + OstatniWiersz) stan_.PoczatekListy = nr - OstatniWiersz;
-  UstawIDGry(nr);
-  if (stan_.KoniecListy < stan_.PoczatekListy + OstatniWiersz)
-    stan_.PoczatekListy = std::max(stan_.KoniecListy - OstatniWiersz, 0);
-  Wypelnij();
-  UstawSuwak();
-}
-
-void Gra::ListaGierWDol() {
-  StanGry& s = stan_;
-  if (s.IDGry >= s.KoniecListy) {
-    // the last position (or an empty list): nothing below
-  } else if (s.IDGry - s.PoczatekListy < OstatniWiersz) {
-    UstawIDGry(s.IDGry + 1);
-  } else if (s.PoczatekListy + OstatniWiersz < s.KoniecListy) {
-    UstawIDGry(s.IDGry + 1);
-    s.PoczatekListy += 1;
-    Wypelnij();
-  } else if (s.IDGry < s.KoniecListy - 1) {
-    UstawIDGry(s.IDGry + 1);
-    Wypelnij();
-  }
-  UstawSuwak();
-}
-
-void Gra::ListaGierWGore() {
-  StanGry& s = stan_;
-  if (s.IDGry - s.PoczatekListy > 0) {
-    UstawIDGry(s.IDGry - 1);
-    Wypelnij();
-  } else if (s.IDGry > 0) {
-    UstawIDGry(s.IDGry - 1);
-    s.PoczatekListy -= 1;
-    Wypelnij();
-  }
-  UstawSuwak();
-}
-
-void Gra::UstawSuwak() {
-  if (stan_.KoniecListy <= 0) {
-    stan_.PozycjaSuwaka = regiony::SuwakGora;
-    return;
-  }
-  const double p = stan_.IDGry * 100.0 / stan_.KoniecListy;
-  stan_.PozycjaSuwaka = Zaokraglij(p * ZakresSuwaka / 100.0) + regiony::SuwakGora;
-}
-
-void Gra::UstawGreWgSuwaka() {
-  const double nr =
-      (stan_.PozycjaSuwaka - regiony::SuwakGora) * 100.0 / ZakresSuwaka * std::max(stan_.KoniecListy, 0) / 100.0;
-  UstawNaPozycjiEx(Zaokraglij(nr));
-}
-
-void Gra::Losuj() {
+bool Gra::Losuj() {
   const TGracz& g = Gracz();
   const WarunkiLosowania warunki{g.los_proby, g.los_sukcesy, g.los_poddania, g.los_zapisy};
   const int d = Trudnosc();
   const int biezacy = stan_.KoniecListy >= 0 ? Biezacy().NR_PLANSZY : -1;
-  const int r = LosujPlansze(plikStatystyk_, IDGracza(), warunki, d == 0, d == 1, d == 2, biezacy,
-                             [this](int n) { return los_.Losuj(n); });
+  const int r = LosujPlansze(plikStatystyk_, IDGracza(), warunki, d == 0, d == 1, d == 2, biezacy, los_);
   if (r == BrakPlanszy) {
-    Pokaz(teksty::BrakPlanszyLosowania, ZnakBrak, false);
+    Powiedz(teksty::BrakPlanszyLosowania, ZnakBrak);
   } else if (r == JedynaBiezaca) {
-    Pokaz(teksty::JedynaPlanszaLosowania, ZnakBrak, false);
+    Powiedz(teksty::JedynaPlanszaLosowania, ZnakBrak);
   } else if (r >= 0 && r <= stan_.KoniecListy) {
     UstawIDGry(r);
-    stan_.PoczatekListy = stan_.KoniecListy < r + OstatniWiersz ? std::max(stan_.KoniecListy - OstatniWiersz, 0) : r;
-    Wypelnij();
-    UstawSuwak();
+    return true;
   }
+  return false;
 }
 
 }  // namespace tarsel

@@ -18,7 +18,7 @@ bool Gra::OtworzPlikiRodzaju() {
   const std::string n = std::to_string(stan_.Rodzaj);
   if (stan_.RodzajWczytany != stan_.Rodzaj || plikPlansz_.Dokument().Pusty()) {
     stan_.RodzajWczytany = 0;
-    if (plikPlansz_.OtworzPlikPlansz(foldery_.Programu, "plansza" + n + ".xml", rozmowa_) != Otwarty) return false;
+    if (plikPlansz_.OtworzPlikPlansz(foldery_.Programu, "plansza" + n + ".xml", doSkrzynki_) != Otwarty) return false;
   }
   const StatusOtwarcia status = plikZapisow_.OtworzPlikZapisow(foldery_, "gra_tl" + n + ".xml");
   plikZapisow_.NaprawPlikZapisow(foldery_, stan_.Rodzaj, status);
@@ -59,8 +59,6 @@ void Gra::PostawPlansze(std::unique_ptr<Model> nowy) {
   nowy->BezKandydatow = model_->BezKandydatow;
   *model_ = std::move(*nowy);
   historia_.WyczyscHistorie();
-  stan_.MoznaCofnac = false;
-  stan_.MoznaPowtorzyc = false;
   KopiujDoRozwiazania(*model_);
   solver_.Rodzaj = stan_.Rodzaj;
   solver_.PrzygotujSzukanie();
@@ -102,6 +100,16 @@ bool Gra::OtworzGre(int nr, bool zapisana) {
 bool Gra::OtworzNowaGre(int nr) { return OtworzGre(nr, false); }
 bool Gra::OtworzZapisanaGre(int nr) { return OtworzGre(nr, true); }
 
+// The difficulty first: loading the kind builds its list at the player's
+// difficulty of that kind.
+void Gra::OtworzZapis(const WpisZapisu& zapis) {
+  Gracz().sud_trudnosc[static_cast<std::size_t>(zapis.rodzaj)] = zapis.trudnosc;
+  WybierzRodzaj(zapis.rodzaj);
+  const int nr = PozycjaPlanszy(zapis.nr_planszy);
+  UstawIDGry(nr >= 0 ? nr : stan_.IDGry);
+  OtworzZapisanaGre(stan_.IDGry);
+}
+
 void Gra::PrzeladujPlansze() {
   auto nowy = NowaPlansza(stan_.IDGry, false);
   if (!nowy) return;
@@ -123,16 +131,24 @@ void Gra::ZacznijOdNowa() {
   ZapiszStatystyke();
 }
 
-bool Gra::OpuscPlansze(std::string_view pytanie) {
-  if (stan_.EkranWyboru != 0) return true;
-  if (stan_.MoznaCofnac && stan_.WGrze() && !Pytaj(pytanie)) return false;
-  ZapiszCzas();
-  return true;
+bool Gra::NiezapisaneRuchy() const { return stan_.EkranWyboru == 0 && MoznaCofnac() && stan_.WGrze(); }
+
+void Gra::OpuscPlansze(std::string_view pytanie, std::function<void()> dalej) {
+  if (stan_.EkranWyboru != 0) return dalej();
+  auto opusc = [this, dalej = std::move(dalej)] {
+    ZapiszCzas();
+    dalej();
+  };
+  if (NiezapisaneRuchy())
+    skrzynka_.Zapytaj(std::string(pytanie), std::move(opusc));
+  else
+    opusc();
 }
 
+void Gra::PrzejdzDoWyboru() { stan_.EkranWyboru = 1; }
+
 void Gra::NowaGra() {
-  if (!OpuscPlansze(teksty::NowaGraBezZapisu)) return;
-  stan_.EkranWyboru = 1;
+  OpuscPlansze(teksty::NowaGraBezZapisu, [this] { PrzejdzDoWyboru(); });
 }
 
 }  // namespace tarsel

@@ -1,4 +1,7 @@
 // The game state shared by the game operations, the window and the dialogs.
+// Only the game's operations change it (Gra::stan() is const); what only the
+// window needs (the list's view, the menu open, the boxes up) is the
+// window's own (ui/stan_okna.h).
 #pragma once
 
 #include <cstdint>
@@ -11,9 +14,8 @@ struct StanGry {
   int Rodzaj = 1;          // current kind 1..10
   int RodzajWczytany = 0;  // kind whose board file is loaded, 0 none
   int IDGry = 0;           // position of the current board in the board list
-  int PoczatekListy = 0;   // position shown in the first visible list row
   int KoniecListy = -1;    // last list position; -1 while the list is empty
-  int PozycjaSuwaka = 135;
+  int ZbudowaneListy = 0;  // board lists built so far: a view of the list follows each new one
   int ZaznaczoneX = 0;
   int ZaznaczoneY = 0;
   int KoniecGry = 0;    // 0 in progress, 3 over
@@ -30,16 +32,12 @@ struct StanGry {
   std::int64_t ZnacznikSekundy = 0;
   std::int64_t CzasKlatki = 0;
 
-  bool MoznaCofnac = false;
-  bool MoznaPowtorzyc = false;
+  // The game menu's entries that can act.
   bool MenuOdNowa = false;
   bool MenuNowa = false;
   bool MenuWczytaj = false;
   bool MenuZapisz = false;
   bool MenuDrukuj = false;
-  bool MenuRozwiniete = false;  // the game menu is open
-  int PodswietlonyWiersz = 0;   // its highlighted row
-  bool OknoDialogu = false;     // a message or question box is up
   // The update check may ask and download (settings.ini CzyPobieraj, read
   // at start).
   bool FlagaAktualizacji = true;

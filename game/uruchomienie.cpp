@@ -26,7 +26,7 @@ void Gra::UruchomGre(bool zapisyPozniej) {
   stan_.Rodzaj = rodzaj >= 1 && rodzaj <= LiczbaRodzajow ? rodzaj : 1;
   // A kind whose files cannot be used is reported and shows an empty list;
   // the player can choose another kind.
-  RaportBledu(rozmowa_, [&] { ZaladujPlikZSudoku(); });
+  RaportBledu(skrzynka_, [&] { ZaladujPlikZSudoku(); });
   stan_.MenuOdNowa = true;
   stan_.MenuNowa = true;
   stan_.MenuWczytaj = false;
@@ -34,12 +34,10 @@ void Gra::UruchomGre(bool zapisyPozniej) {
   if (!zapisyPozniej) SzukajZapisow();
   stan_.MenuZapisz = true;
   stan_.MenuDrukuj = true;
-  stan_.MoznaCofnac = historia_.PozycjaHistorii() > 0;
-  stan_.MoznaPowtorzyc = historia_.PozycjaHistorii() < historia_.Wpisy().size();
 }
 
 void Gra::SzukajZapisow() {
-  RaportBledu(rozmowa_, [&] { stan_.MenuWczytaj = CzySaZapisaneGry(); });
+  RaportBledu(skrzynka_, [&] { stan_.MenuWczytaj = CzySaZapisaneGry(); });
 }
 
 void Gra::SprawdzOdlozoneZapisy() {

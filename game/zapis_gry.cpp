@@ -6,16 +6,19 @@ namespace tarsel {
 
 void Gra::ZapiszStatystyke() { plikStatystyk_.ZapiszStatystyke(stan_.IDGry, IDGracza(), Biezacy()); }
 
+void Gra::ZapiszGre() {
+  if (!MoznaCofnac()) return;
+  if (Biezacy().IL_ZAPISOW != 0)
+    skrzynka_.Zapytaj(std::string(teksty::CzyZastapicZapis), [this] { ZapiszPlansze(); });
+  else
+    ZapiszPlansze();
+}
+
 // The position is written before the counters, and both before the history
 // is dropped: a write that fails leaves the moves to undo and nothing
 // counted as saved.
-void Gra::ZapiszGre() {
-  if (!stan_.MoznaCofnac) return;
-  stan_.MenuRozwiniete = false;
-  stan_.PodswietlonyWiersz = 0;
+void Gra::ZapiszPlansze() {
   WpisListy& wpis = Biezacy();
-  if (wpis.IL_ZAPISOW != 0 && !Pytaj(teksty::CzyZastapicZapis)) return;
-
   WpisListy zapisany = wpis;
   zapisany.IL_ZAPISOW += 1;
   zapisany.CZAS_OST_ZAPIS = stan_.CzasSesji + stan_.CzasZapisuBazowy;
@@ -26,8 +29,6 @@ void Gra::ZapiszGre() {
   stan_.GraZapisana = true;
   stan_.MenuWczytaj = true;
   historia_.WyczyscHistorie();
-  stan_.MoznaCofnac = false;
-  stan_.MoznaPowtorzyc = false;
   stan_.MenuZapisz = false;
 }
 

@@ -17,6 +17,10 @@ void Gra::LiczCzas() {
   stan_.ZnacznikSekundy = zegar_.Teraz();
 }
 
+void Gra::PrzelaczPauze() {
+  if (stan_.WGrze()) stan_.Pauza = !stan_.Pauza;
+}
+
 void Gra::KlatkaNarysowana() { stan_.CzasKlatki = zegar_.Teraz(); }
 
 void Gra::KlatkiPominiete(bool zegarStal) {

@@ -30,13 +30,13 @@ class PrzegladarkaWiadomosci : public QTextBrowser {
 }  // namespace
 
 TFWiadomosci::TFWiadomosci(QNetworkAccessManager& siec, const StanWiadomosci& stan, QUrl strona,
-                           std::filesystem::path folderDanych, OtworzAdres otworz, QWidget* rodzic)
+                           std::filesystem::path folderDanych, tarsel::Przegladarka& przegladarka, QWidget* rodzic)
     : QDialog(rodzic),
       siec_(siec),
       strona_(std::move(strona)),
       folderDanych_(std::move(folderDanych)),
       numer_(stan.Numer),
-      otworz_(std::move(otworz)) {
+      uzytkownika_(przegladarka) {
   setObjectName("FWiadomosci");
   setWindowTitle(QString::fromUtf8("Tarsel SUDOKU - Wiadomości"));
   auto* uklad = new QVBoxLayout(this);
@@ -49,7 +49,8 @@ TFWiadomosci::TFWiadomosci(QNetworkAccessManager& siec, const StanWiadomosci& st
   connect(przegladarka_, &QTextBrowser::anchorClicked, this, [this](const QUrl& u) {
     const QUrl adres = strona_.resolved(u);
     const QString schemat = adres.scheme().toLower();
-    if (otworz_ && (schemat == QLatin1String("https") || schemat == QLatin1String("http"))) otworz_(adres);
+    if (schemat == QLatin1String("https") || schemat == QLatin1String("http"))
+      uzytkownika_.Otworz(adres.toEncoded().toStdString());
   });
 
   QSize rozmiar(stan.Szerokosc, stan.Wysokosc);
@@ -107,13 +108,13 @@ void TFWiadomosci::Wczytaj() {
 }
 
 void PokazWiadomosci(QNetworkAccessManager& siec, const StanWiadomosci& stan, const QUrl& strona,
-                     const std::filesystem::path& folderDanych, OtworzAdres otworz, Rozmowa& rozmowa,
+                     const std::filesystem::path& folderDanych, Przegladarka& przegladarka, Rozmowa& rozmowa,
                      QWidget* rodzic) {
   if (!stan.JestKomunikat()) {
     rozmowa.PokazKomunikat(std::string(teksty::BrakWiadomosci), ZnakBrak);
     return;
   }
-  TFWiadomosci okno(siec, stan, strona, folderDanych, std::move(otworz), rodzic);
+  TFWiadomosci okno(siec, stan, strona, folderDanych, przegladarka, rodzic);
   okno.exec();
 }
 

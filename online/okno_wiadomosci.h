@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QUrl>
 #include <filesystem>
-#include <functional>
 
 #include "data/rozmowa.h"
+#include "game/przegladarka.h"
 #include "online/odpowiedz_wiadomosci.h"
 
 class QNetworkAccessManager;
@@ -18,17 +18,15 @@ class QTextBrowser;
 
 namespace tarsel {
 
-// Opens an address in the user's browser (a link of the page).
-using OtworzAdres = std::function<void(const QUrl&)>;
-
 inline constexpr qint64 LimitStronyWiadomosci = 2 * 1024 * 1024;
 inline constexpr int CiszaStronyWiadomosci = 10000;  // ms
 
 class TFWiadomosci : public QDialog {
  public:
-  // strona: the news page; folderDanych: where settings.ini is.
+  // strona: the news page; folderDanych: where settings.ini is; the page's
+  // web links open in przegladarka.
   TFWiadomosci(QNetworkAccessManager& siec, const StanWiadomosci& stan, QUrl strona,
-               std::filesystem::path folderDanych, OtworzAdres otworz, QWidget* rodzic = nullptr);
+               std::filesystem::path folderDanych, tarsel::Przegladarka& przegladarka, QWidget* rodzic = nullptr);
   ~TFWiadomosci() override;
 
   QTextBrowser& Przegladarka() const { return *przegladarka_; }
@@ -45,7 +43,7 @@ class TFWiadomosci : public QDialog {
   QUrl strona_;
   std::filesystem::path folderDanych_;
   int numer_;
-  OtworzAdres otworz_;
+  tarsel::Przegladarka& uzytkownika_;  // the user's browser
   QTextBrowser* przegladarka_ = nullptr;
   QPointer<QNetworkReply> odpowiedz_;
   QByteArray tresc_;
@@ -55,7 +53,7 @@ class TFWiadomosci : public QDialog {
 // pokazOstatniKomunikat: shows the news window modally and frees it; when
 // the service offers no message, the game's message box says so instead.
 void PokazWiadomosci(QNetworkAccessManager& siec, const StanWiadomosci& stan, const QUrl& strona,
-                     const std::filesystem::path& folderDanych, OtworzAdres otworz, Rozmowa& rozmowa,
+                     const std::filesystem::path& folderDanych, Przegladarka& przegladarka, Rozmowa& rozmowa,
                      QWidget* rodzic = nullptr);
 
 }  // namespace tarsel

@@ -19,17 +19,6 @@ namespace {
 
 constexpr int PanelX = 812;
 
-void UstawMenuGry(Gra& gra, const StanOkna& okno) {
-  StanGry& s = gra.stan();
-  if (okno.PozycjaZaslony >= ZaslonaOtwarta + 1) {
-    s.MenuZapisz = false;
-    s.MenuDrukuj = false;
-  } else if (s.WGrze()) {
-    s.MenuDrukuj = true;
-    if (gra.historia().PozycjaHistorii() > 0) s.MenuZapisz = true;
-  }
-}
-
 void Tlo(int rodzaj, Plotno& p) {
   if (UkladRodzaju(rodzaj) == 0)
     p.Obraz(Lista::Drewno, 0, 0, 0);
@@ -51,7 +40,7 @@ void PanelPrawy(const Gra& gra, const StanOkna& okno, Plotno& p) {
   Przelacznik(p, g.pokaz_podpowiedzi, okno.Podswietlony(Region::PrzyciskPodpowiedzi), 1, 67);
   Przelacznik(p, g.pokaz_konflikty, okno.Podswietlony(Region::PrzyciskKonflikty), 4, 147);
   if (!s.WGrze()) return;
-  if (okno.ZaslonaOtwartaCala()) {
+  if (okno.ZaslonaNaPoczatkuKlatki == ZaslonaOtwarta) {
     // Region, y, image when lit, image otherwise.
     struct Przycisk {
       Region r;
@@ -64,11 +53,11 @@ void PanelPrawy(const Gra& gra, const StanOkna& okno, Plotno& p) {
     for (const Przycisk& b : przyciski) p.Obraz(Lista::Drewno, okno.Podswietlony(b.r) ? b.hl : b.zwykly, PanelX, b.y);
     if (okno.Podswietlony(Region::PrzyciskCofnij))
       p.Obraz(Lista::Drewno, 16, PanelX, 547);
-    else if (s.MoznaCofnac)
+    else if (gra.MoznaCofnac())
       p.Obraz(Lista::Drewno, 15, PanelX, 547);
     if (okno.Podswietlony(Region::PrzyciskPowtorz))
       p.Obraz(Lista::Drewno, 18, 917, 547);
-    else if (s.MoznaPowtorzyc)
+    else if (gra.MoznaPowtorzyc())
       p.Obraz(Lista::Drewno, 17, 917, 547);
   }
   const bool hl = okno.Podswietlony(Region::PrzyciskPauza);
@@ -84,8 +73,7 @@ void Pola(const Gra& gra, Plotno& p) {
 }
 
 void RamkaZaznaczenia(const Gra& gra, const StanOkna& okno, Plotno& p) {
-  const StanGry& s = gra.stan();
-  if (!gra.MaZaznaczenie() || s.OknoDialogu || s.MenuRozwiniete || !okno.ZaslonaOtwartaCala()) return;
+  if (!gra.MaZaznaczenie() || okno.OknoDialogu || okno.MenuRozwiniete || !okno.ZaslonaOtwartaCala()) return;
   const KwadratPola& k = gra.KwadratZaznaczonego();
   p.Prostokat(k.X, k.Y, k.X + k.Rozmiar, k.Y + k.Rozmiar, {26, 26, 26});
   p.Prostokat(k.X + 1, k.Y + 1, k.X + k.Rozmiar - 1, k.Y + k.Rozmiar - 1, {75, 75, 75});
@@ -114,7 +102,7 @@ Etykiety EtykietyRodzaju(int rodzaj) {
   }
 }
 
-void EtykietyPlanszy(Gra& gra, Plotno& p) {
+void EtykietyPlanszy(const Gra& gra, Plotno& p) {
   const StanGry& s = gra.stan();
   const Etykiety e = EtykietyRodzaju(s.Rodzaj);
   napisy::Wysrodkowany(p, e.trudnoscX, e.y, NazwaTrudnosci(gra.Trudnosc()), napisy::Planszy,
@@ -126,18 +114,23 @@ void EtykietyPlanszy(Gra& gra, Plotno& p) {
 }  // namespace
 
 void KrokPlanszy(Gra& gra, StanOkna& okno) {
-  UstawMenuGry(gra, okno);
-  if (!gra.stan().MenuRozwiniete && okno.ZaslonaOtwartaCala()) KrokKlawiaturyPlanszy(gra, okno);
+  gra.UstawMenuGry(okno.ZaslonaOtwartaCala());
+  if (!okno.MenuRozwiniete && okno.ZaslonaOtwartaCala()) KrokKlawiaturyPlanszy(gra, okno);
 }
 
-void RysujEkranPlanszy(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
-  StanGry& s = gra.stan();
+void UlozPlansze(const Gra& gra, StanOkna& okno) {
+  okno.ZaslonaNaPoczatkuKlatki = okno.PozycjaZaslony;
+  PrzesunZaslone(gra.stan().Rodzaj, gra.stan().Pauza, okno.PozycjaZaslony);
+  if (okno.PanelCyfrWidoczny) UstawPanelCyfr(gra, okno);
+}
+
+void RysujEkranPlanszy(const Gra& gra, const StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
+  const StanGry& s = gra.stan();
   Tlo(s.Rodzaj, p);
   RysujZnakTrybuEkranu(okno, p);
   if (UkladRodzaju(s.Rodzaj) == 0) p.Obraz(Lista::Drewno_dodatki, s.Rodzaj - 1, 299, 693);
   PanelPrawy(gra, okno, p);
   Pola(gra, p);
-  PrzesunZaslone(s.Rodzaj, s.Pauza, okno.PozycjaZaslony);
   RysujZaslone(p, s.Rodzaj, okno.PozycjaZaslony);
   RysujPasekMenu(s, okno, p);
   const OdczytZegara zegar = OdczytajZegar(gra.Gracz().wyswietl_czas, gra.CzasRozgrywki(), gra.CzasLaczny(), teraz);
@@ -146,10 +139,7 @@ void RysujEkranPlanszy(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
   RysujGodzinyZegara(p, zegar);
   EtykietyPlanszy(gra, p);
   // Last: opened next to a cell near the clock or the labels, it lies over them.
-  if (okno.PanelCyfrWidoczny) {
-    UstawPanelCyfr(gra, okno);
-    RysujPanelCyfr(gra, okno, p);
-  }
+  if (okno.PanelCyfrWidoczny) RysujPanelCyfr(gra, okno, p);
 }
 
 }  // namespace tarsel

@@ -15,7 +15,10 @@ namespace tarsel {
 // with the menu closed and the cover open, the arrow and value requests.
 void KrokPlanszy(Gra& gra, StanOkna& okno);
 
-// Also moves the cover one step.
-void RysujEkranPlanszy(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz);
+// What the screen lays out every frame after the requests: the cover a step
+// on, the digit panel beside its cell.
+void UlozPlansze(const Gra& gra, StanOkna& okno);
+
+void RysujEkranPlanszy(const Gra& gra, const StanOkna& okno, Plotno& p, GodzinaDnia teraz);
 
 }  // namespace tarsel

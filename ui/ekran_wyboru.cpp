@@ -49,7 +49,7 @@ Kolor UstawKolorGry(const WpisListy& w) {
   return napisy::BezProby;
 }
 
-void RysujObrazyWyboru(Gra& gra, const StanOkna& okno, Plotno& p) {
+void RysujObrazyWyboru(const Gra& gra, const StanOkna& okno, Plotno& p) {
   const StanGry& s = gra.stan();
   const TGracz& g = gra.Gracz();
   p.Obraz(W, 0, 0, 0);
@@ -58,10 +58,10 @@ void RysujObrazyWyboru(Gra& gra, const StanOkna& okno, Plotno& p) {
   p.Obraz(W, 17 + s.Rodzaj, 39, 50);
   p.Obraz(W, 35 + s.Rodzaj, 39, 476);
   p.Obraz(W, 11 + gra.Trudnosc(), 405, 128);
-  p.Obraz(W, 28, 551, WierszY(s.IDGry - s.PoczatekListy));
-  p.Obraz(W, 29, 636, s.PozycjaSuwaka);
+  p.Obraz(W, 28, 551, WierszY(s.IDGry - okno.PoczatekListy));
+  p.Obraz(W, 29, 636, okno.PozycjaSuwaka);
   for (int r = 0; r < Wierszy; ++r)
-    if (WpisNaPozycji(gra, s.PoczatekListy + r).IL_ZAPISOW > 0) p.Obraz(W, 30, 553, WierszY(r) + 2);
+    if (WpisNaPozycji(gra, okno.PoczatekListy + r).IL_ZAPISOW > 0) p.Obraz(W, 30, 553, WierszY(r) + 2);
   const bool zapisana = WpisNaPozycji(gra, s.IDGry).IL_ZAPISOW > 0;
   if (zapisana) p.Obraz(W, 33, 736, 667);
   if (okno.Podswietlony(Region::PrzyciskLosuj)) p.Obraz(W, 31, 549, 402);
@@ -70,11 +70,11 @@ void RysujObrazyWyboru(Gra& gra, const StanOkna& okno, Plotno& p) {
   Filtry(g, p);
 }
 
-void RysujTekstyWyboru(Gra& gra, const StanOkna& okno, Plotno& p) {
+void RysujTekstyWyboru(const Gra& gra, const StanOkna& okno, Plotno& p) {
   const StanGry& s = gra.stan();
   RysujPasekMenu(s, okno, p);
   for (int r = 0; r < Wierszy; ++r) {
-    const WpisListy& w = WpisNaPozycji(gra, s.PoczatekListy + r);
+    const WpisListy& w = WpisNaPozycji(gra, okno.PoczatekListy + r);
     napisy::Wysrodkowany(p, 590, WierszY(r), std::to_string(w.NR_PLANSZY), napisy::Listy, UstawKolorGry(w));
   }
   const TGracz& g = gra.Gracz();

@@ -21,9 +21,9 @@ StanPlanszy StanWpisu(const WpisListy& w);
 Kolor UstawKolorGry(const WpisListy& w);
 
 // Every image of the screen.
-void RysujObrazyWyboru(Gra& gra, const StanOkna& okno, Plotno& p);
+void RysujObrazyWyboru(const Gra& gra, const StanOkna& okno, Plotno& p);
 
 // The menu bar, the 15 row numbers and the statistics panel.
-void RysujTekstyWyboru(Gra& gra, const StanOkna& okno, Plotno& p);
+void RysujTekstyWyboru(const Gra& gra, const StanOkna& okno, Plotno& p);
 
 }  // namespace tarsel

@@ -10,19 +10,22 @@
 #include <QTime>
 #include <optional>
 
-#include "game/raport_bledu.h"
 #include "ui/dostepnosc_glownej.h"
 #include "ui/godzina_dnia.h"
 #include "ui/klawiatura.h"
+#include "ui/obsluga.h"
+#include "ui/polecenia_okna.h"
 #include "ui/wskaznik.h"
 
 namespace tarsel {
 
-TGlowna::TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy, std::uint32_t ziarno)
-    : rozmowa_(rozmowa),
+TGlowna::TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy, Zegar& zegar, GeneratorLosowy& los,
+                 const KlawiszeSystemu& klawisze)
+    : rozmowa_(rozmowa, okno_),
       obrazy_(obrazy),
-      los_(ziarno),
-      gra_(std::move(foldery), rozmowa, zegar_, los_),
+      klawisze_(klawisze),
+      zegar_(zegar),
+      gra_(std::move(foldery), rozmowa_, zegar, los),
       powierzchnia_(SzerokoscPowierzchni, WysokoscPowierzchni, QImage::Format_RGB32),
       skladanie_(powierzchnia_, obrazy) {
   InstalujDostepnoscGlownej();
@@ -49,9 +52,8 @@ void TGlowna::NaSrodekEkranu() {
   setGeometry(r);
 }
 
-// The state step runs with the surface free: a box it opens runs its own
-// event loop, in which this timer keeps drawing the board behind the box.
-// The window is repainted only when the frame changed.
+// The window is repainted only when the frame changed. What the frame had
+// to say is shown from the event loop once the tick has returned.
 void TGlowna::Klatka() { Krok(true); }
 
 void TGlowna::Krok(bool czekajNaObrazy) {
@@ -96,14 +98,32 @@ void TGlowna::Obudz() {
 }
 
 void TGlowna::Klatka(bool widoczna, bool czekajNaObrazy) {
+  okno_.WKlatce = true;
+  const struct Koniec {
+    bool& w;
+    ~Koniec() { w = false; }
+  } koniec{okno_.WKlatce};
   const QTime t = QTime::currentTime();
   // Left from the start until the first frame is on the screen.
   if (namalowana_ && widoczna) gra_.SprawdzOdlozoneZapisy();
   const GodzinaDnia teraz{t.hour(), t.minute(), t.second()};
   if (skladanie_.Klatka(gra_, okno_, widoczna, teraz, czekajNaObrazy)) update();
   if (widoczna)
-    dostepnosc_.PoKlatce(*this, {gra_, okno_, teraz}, czytnikSlucha && czytnikSlucha() ? doCzytnika : DoCzytnika());
+    dostepnosc_.PoKlatce(*this, {gra_, okno_, teraz}, *czytnik_);
   UstawKursor();  // the highlights may have followed a change of screen
+  if (!gra_.skrzynka().Pusta() && !doreczenie_) {
+    doreczenie_ = true;
+    QTimer::singleShot(0, this, [this] {
+      doreczenie_ = false;
+      Dorecz();
+    });
+  }
+}
+
+void TGlowna::Dorecz() {
+  gra_.Dorecz();
+  UstawKursor();
+  Obudz();  // what the answers started shows in the next frames
 }
 
 void TGlowna::Pokaz() {
@@ -154,19 +174,26 @@ void TGlowna::showEvent(QShowEvent* e) {
   if (pokazane_) return;
   pokazane_ = true;
   // Once the window is up, not inside its showing.
-  if (okno_.NowyKomunikat && okno_.KomunikatNaStarcie) QTimer::singleShot(0, this, [this] { pokazOstatniKomunikat(); });
+  if (okno_.NowyKomunikat && okno_.KomunikatNaStarcie)
+    QTimer::singleShot(0, this, [this] { PokazWiadomosc(okno_, *polecenia_); });
 }
 
+// The question, when there is one, is asked and answered here: a yes lets
+// the window close even when saving the time or the player then fails.
 void TGlowna::closeEvent(QCloseEvent* e) {
-  bool zamknij = true;
-  const bool udane = RaportBledu(rozmowa_, [&] { zamknij = gra_.ZamknijGre(); });
-  if (udane && !zamknij) {
+  if (!zamknij_) Obsluz(gra_, okno_, [this] { gra_.ZamknijGre([this] { zamknij_ = true; }); });
+  if (!zamknij_) {
     e->ignore();
     return;
   }
   zamkniete_ = true;
   timer_.stop();
   e->accept();
+}
+
+bool TGlowna::event(QEvent* e) {
+  if (e->type() == QEvent::WindowUnblocked) KlawiaturaWrocila();
+  return QWidget::event(e);
 }
 
 // A size from outside is given back once: a window manager that sets it again
@@ -215,7 +242,7 @@ void TGlowna::mouseReleaseEvent(QMouseEvent* e) {
   Obudz();
   const auto przycisk = Przycisk(e->button());
   const QPoint p = NaPowierzchnie(e->position().toPoint());
-  if (przycisk) MyszZwolniona(gra_, okno_, *this, *przycisk, p.x(), p.y());
+  if (przycisk) MyszZwolniona(gra_, okno_, *polecenia_, *przycisk, p.x(), p.y());
   UstawKursor();
 }
 
@@ -228,8 +255,8 @@ void TGlowna::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TGlowna::keyPressEvent(QKeyEvent* e) {
   Obudz();
-  KlawiszWcisniety(gra_, okno_, *this, e->key(), e->modifiers());
-  for (const char32_t znak : e->text().toUcs4()) ZnakWpisany(gra_, okno_, *this, znak, e->modifiers());
+  KlawiszWcisniety(gra_, okno_, *polecenia_, e->key(), e->modifiers());
+  for (const char32_t znak : e->text().toUcs4()) ZnakWpisany(gra_, okno_, *polecenia_, znak, e->modifiers());
 }
 
 // A held key repeats its presses only, as the value keys act on release.
@@ -256,31 +283,11 @@ void TGlowna::changeEvent(QEvent* e) {
 }
 
 void TGlowna::KlawiaturaWrocila() {
-  if (modyfikatory) KlawiszeOdczytane(okno_, modyfikatory());
+  KlawiszeOdczytane(okno_, klawisze_.Modyfikatory());
   Obudz();
 }
 
-// --- Polecenia ---
-
-// The window took the keyboard while it was open: what it took is read
-// again when it has closed.
-template <typename... Argumenty>
-void TGlowna::Wywolaj(const std::function<void(Argumenty...)>& f, Argumenty... a) {
-  if (!f) return;
-  f(a...);
-  KlawiaturaWrocila();
-}
-
-void TGlowna::okienko_pomoc() { Wywolaj(okienka.pomoc); }
-void TGlowna::okienko_graczy() { Wywolaj(okienka.gracze); }
-void TGlowna::okienko_Ustawien() { Wywolaj(okienka.ustawienia); }
-void TGlowna::okienko_tajemnice() { Wywolaj(okienka.tajemnice); }
-void TGlowna::okienko_zapisow() { Wywolaj(okienka.zapisy); }
-void TGlowna::okienko_drukuj_opcje(int tryb) { Wywolaj(okienka.drukuj, tryb); }
-void TGlowna::pokazOstatniKomunikat() {
-  Wywolaj(okienka.komunikat);
-  okno_.NowyKomunikat = false;
-}
+// --- The window's own commands ---
 
 void TGlowna::UstawTrybEkranu() {
   Obudz();
@@ -315,7 +322,5 @@ void TGlowna::UruchomGreNaStarcie() {
   gra_.UruchomGre(true);
   UstawTrybEkranu();
 }
-
-void TGlowna::ZamknijOkno() { close(); }
 
 }  // namespace tarsel

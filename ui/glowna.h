@@ -1,25 +1,33 @@
 // TGlowna, the main window: a 1024 x 768 surface composed from the state,
 // on a 30 ms frame, whenever what it shows changed, and painted by this
-// widget. Handlers only change state; the next frame shows it. In a window
-// the client area is 1024 x 768 and the surface is painted unscaled; in
-// full screen it is scaled to fit, its aspect kept. Pointer positions are
-// mapped back to surface pixels.
+// widget. Handlers only change state; the next frame shows it. What the game
+// has to say waits in its outbox until the event or the frame's tick that
+// said it has returned; the window then shows it in the game's boxes. In a
+// window the client area is 1024 x 768 and the surface is painted unscaled;
+// in full screen it is scaled to fit, its aspect kept. Pointer positions
+// are mapped back to surface pixels.
+//
+// The platform comes in through ports the program wires: the boxes
+// (Rozmowa), the clock, the random generator, the keyboard's modifiers, and
+// the commands that open the other parts' windows (Polecenia) and the
+// screen reader (CzytnikEkranu).
 #pragma once
 
-#include <QAccessible>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
+#include "board/generator_losowy.h"
 #include "data/foldery.h"
 #include "data/rozmowa.h"
-#include "game/generator_losowy.h"
 #include "game/gra.h"
 #include "game/zegar.h"
+#include "ui/czytnik_ekranu.h"
+#include "ui/klawisze_systemu.h"
 #include "ui/lista_obrazow.h"
 #include "ui/polecenia.h"
+#include "ui/rozmowa_nad_oknem.h"
 #include "ui/rytm_klatek.h"
 #include "ui/skladanie_klatki.h"
 #include "ui/stan_okna.h"
@@ -30,39 +38,34 @@ namespace tarsel {
 inline constexpr int SzerokoscPowierzchni = 1024;
 inline constexpr int WysokoscPowierzchni = 768;
 
-class TGlowna : public QWidget, public Polecenia {
+class TGlowna : public QWidget {
  public:
-  // The windows of the other parts of the game; each returns when its window
-  // has closed. Unset ones do nothing.
-  struct Okienka {
-    std::function<void()> pomoc, gracze, ustawienia, tajemnice, zapisy, komunikat;
-    std::function<void(int)> drukuj;
-  };
-
-  TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy, std::uint32_t ziarno);
+  TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy, Zegar& zegar, GeneratorLosowy& los,
+          const KlawiszeSystemu& klawisze);
 
   Gra& gra() { return gra_; }
   const Gra& gra() const { return gra_; }
   StanOkna& okno() { return okno_; }
   const StanOkna& okno() const { return okno_; }
+  // The boxes over this window, for the other parts' windows too: the
+  // selection frame leaves the board while one is up.
+  Rozmowa& rozmowa() { return rozmowa_; }
   const QImage& Powierzchnia() const { return powierzchnia_; }
   const SkladanieKlatki& Skladanie() const { return skladanie_; }
   // Called once, when the first composed frame has been painted.
   std::function<void()> poPierwszejKlatce;
-  Okienka okienka;
-  // The keyboard modifiers held now, as the system reports them; read when
-  // the window gets the keyboard back.
-  std::function<Qt::KeyboardModifiers()> modyfikatory = [] { return QGuiApplication::queryKeyboardModifiers(); };
-  // Whether assistive technology listens, and where its events go: while it
-  // listens each frame tells it what changed.
-  std::function<bool()> czytnikSlucha = [] { return QAccessible::isActive(); };
-  DoCzytnika doCzytnika = &QAccessible::updateAccessibility;
+  // The commands the handlers start; until set, none does anything.
+  void UstawPolecenia(Polecenia& polecenia) { polecenia_ = &polecenia; }
+  // The screen reader; until set, none listens. While one listens each
+  // frame tells it what changed.
+  void UstawCzytnik(CzytnikEkranu& czytnik) { czytnik_ = &czytnik; }
 
   // One frame now, its sheets waited for, then the next one planned: after
   // the frame step while something moves, else at the next moment the
   // picture changes by itself, or at the next input. The timer's frames
   // never wait for a sheet: a screen whose sheets are being decoded shows
-  // at a later frame.
+  // at a later frame. What a frame has to say is shown once it has returned,
+  // from the event loop.
   void Klatka();
   // Something from outside may have changed what the window shows: a frame
   // within the frame step.
@@ -80,20 +83,15 @@ class TGlowna : public QWidget, public Polecenia {
   // Centres the window on the screen (done when it is made).
   void NaSrodekEkranu();
 
-  // Polecenia.
-  void okienko_pomoc() override;
-  void okienko_graczy() override;
-  void okienko_Ustawien() override;
-  void okienko_tajemnice() override;
-  void okienko_zapisow() override;
-  void okienko_drukuj_opcje(int tryb) override;
-  void pokazOstatniKomunikat() override;
-  void UstawTrybEkranu() override;
-  void UruchomGre() override;
+  // Window or full screen, after the active player's pelny_ekran.
+  void UstawTrybEkranu();
+  // The active player's kind and list again, and the display mode.
+  void UruchomGre();
   // The same at the program's start: the first frame does not wait for the
   // look for saved games.
   void UruchomGreNaStarcie();
-  void ZamknijOkno() override;
+  // Shows what waits in the game's outbox (not inside the frame's tick).
+  void Dorecz();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -105,7 +103,11 @@ class TGlowna : public QWidget, public Polecenia {
   void keyReleaseEvent(QKeyEvent* e) override;
   // Minimised and back: the frame follows.
   void changeEvent(QEvent* e) override;
+  // Closing asks first about unsaved moves; a no keeps the window open.
   void closeEvent(QCloseEvent* e) override;
+  // A modal window over this one has closed: it took the keyboard while it
+  // was up, so the keys are read again.
+  bool event(QEvent* e) override;
   // In a window, a size set from outside (a tiling window manager) is given
   // back to 1024 x 768.
   void resizeEvent(QResizeEvent* e) override;
@@ -125,16 +127,18 @@ class TGlowna : public QWidget, public Polecenia {
   // A window of the game has closed (or the focus came back): the held keys
   // as the system has them now.
   void KlawiaturaWrocila();
-  template <typename... Argumenty>
-  void Wywolaj(const std::function<void(Argumenty...)>& f, Argumenty... a);
   QRect ObszarPowierzchni() const;
 
-  Rozmowa& rozmowa_;
-  const ZestawObrazow& obrazy_;
-  ZegarSystemowy zegar_;
-  GeneratorZZiarnem los_;
-  Gra gra_;
   StanOkna okno_;
+  RozmowaNadOknem rozmowa_;
+  const ZestawObrazow& obrazy_;
+  const KlawiszeSystemu& klawisze_;
+  const Zegar& zegar_;
+  Gra gra_;
+  BezPolecen bezPolecen_;
+  Polecenia* polecenia_ = &bezPolecen_;
+  BezCzytnika bezCzytnika_;
+  CzytnikEkranu* czytnik_ = &bezCzytnika_;
   QImage powierzchnia_;
   SkladanieKlatki skladanie_;
   QTimer timer_;
@@ -147,6 +151,8 @@ class TGlowna : public QWidget, public Polecenia {
   bool zamkniete_ = false;
   bool pokazane_ = false;
   bool namalowana_ = false;  // a composed frame has been painted
+  bool doreczenie_ = false;  // a delivery of the outbox is queued
+  bool zamknij_ = false;     // the player let the window close
   QSize odrzucony_;          // the last size set from outside and given back
   ZmianyDostepnosci dostepnosc_;
 };

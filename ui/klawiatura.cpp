@@ -1,7 +1,7 @@
 #include "ui/klawiatura.h"
 
-#include "game/raport_bledu.h"
 #include "ui/klawisze_gry.h"
+#include "ui/obsluga.h"
 #include "ui/polecenia_okna.h"
 
 namespace tarsel {
@@ -52,26 +52,25 @@ int WartoscKlawisza(const Gra& gra, int klawisz) {
   return k != nullptr ? k->Wartosc(klawisz) : -1;
 }
 
-void Polecenie(Gra& gra, Polecenia& polecenia, const KlawiszGry& k) {
-  StanGry& s = gra.stan();
+void Polecenie(Gra& gra, StanOkna& okno, Polecenia& polecenia, const KlawiszGry& k) {
   switch (k.dzialanie) {
     case Dzialanie::ZwinMenu:
-      if (s.MenuRozwiniete) ZwinMenuGry(s);
+      if (okno.MenuRozwiniete) ZwinMenuGry(okno);
       break;
     case Dzialanie::OdNowa:
-      PolecenieOdNowa(gra);
+      PolecenieOdNowa(gra, okno);
       break;
     case Dzialanie::NowaGra:
-      PolecenieNowaGra(gra);
+      PolecenieNowaGra(gra, okno);
       break;
     case Dzialanie::Wczytaj:
-      PolecenieWczytaj(gra, polecenia);
+      PolecenieWczytaj(gra, okno, polecenia);
       break;
     case Dzialanie::OknoPaska:
-      OtworzOknoPaska(gra, OknoPaska(k.argument), polecenia);
+      OtworzOknoPaska(okno, OknoPaska(k.argument), polecenia);
       break;
     case Dzialanie::MenuGry:
-      s.MenuRozwiniete = true;
+      okno.MenuRozwiniete = true;
       break;
     case Dzialanie::Zamknij:
       polecenia.ZamknijOkno();
@@ -94,12 +93,11 @@ void Wcisniety(Gra& gra, StanOkna& okno, Polecenia& polecenia, int klawisz, Qt::
   const KlawiszGry* k = ZnajdzKlawisz(Chwila::Wcisniecie, klawisz, [&](const KlawiszGry& g) {
     return g.PasujeCtrl(mod.testFlag(Qt::ControlModifier)) && (g.ekrany & ekran) && !(g.bezAlt && alt);
   });
-  if (k != nullptr) Polecenie(gra, polecenia, *k);
+  if (k != nullptr) Polecenie(gra, okno, polecenia, *k);
 }
 
 // A character's own command.
 void Znak(Gra& gra, StanOkna& okno, Polecenia& polecenia, const KlawiszGry& k, int kod) {
-  StanGry& s = gra.stan();
   switch (k.dzialanie) {
     case Dzialanie::Uruchom:
       polecenia.UruchomGre();
@@ -116,7 +114,7 @@ void Znak(Gra& gra, StanOkna& okno, Polecenia& polecenia, const KlawiszGry& k, i
     default:
       break;
   }
-  if (s.MenuRozwiniete) return;
+  if (okno.MenuRozwiniete) return;
   switch (k.dzialanie) {
     case Dzialanie::Rodzaj:
       gra.WybierzRodzaj(k.Wartosc(kod));
@@ -137,22 +135,21 @@ void Znak(Gra& gra, StanOkna& okno, Polecenia& polecenia, const KlawiszGry& k, i
 
 // Any character on the board repeats the commands of the held letters.
 void PowtorzTrzymane(Gra& gra, StanOkna& okno, bool ctrl) {
-  StanGry& s = gra.stan();
   const bool czynna = PlanszaCzynna(gra, okno);
   for (const KlawiszGry& k : KlawiszeGry()) {
     if (!Trzymana(k.dzialanie) || !TrzymanaLitera(okno, k.dzialanie) || !k.PasujeCtrl(ctrl)) continue;
     switch (k.dzialanie) {
       case Dzialanie::Cofnij:
-        if (s.MoznaCofnac && czynna) gra.Cofnij();
+        if (gra.MoznaCofnac() && czynna) gra.Cofnij();
         break;
       case Dzialanie::Powtorz:
-        if (s.MoznaPowtorzyc && czynna) gra.Powtorz();
+        if (gra.MoznaPowtorzyc() && czynna) gra.Powtorz();
         break;
       case Dzialanie::Zapisz:
         if (czynna) gra.ZapiszGre();
         break;
       default:
-        if (s.WGrze()) s.Pauza = !s.Pauza;
+        gra.PrzelaczPauze();
         break;
     }
   }
@@ -165,17 +162,17 @@ void Wpisany(Gra& gra, StanOkna& okno, Polecenia& polecenia, char32_t znak, Qt::
   const KlawiszGry* k =
       ZnajdzKlawisz(Chwila::Znak, kod, [&](const KlawiszGry& g) { return g.PasujeCtrl(ctrl) && (g.ekrany & ekran); });
   if (k != nullptr) Znak(gra, okno, polecenia, *k, kod);
-  if (ekran == NaPlanszy && !gra.stan().MenuRozwiniete) PowtorzTrzymane(gra, okno, ctrl);
+  if (ekran == NaPlanszy && !okno.MenuRozwiniete) PowtorzTrzymane(gra, okno, ctrl);
 }
 
 }  // namespace
 
 void KlawiszWcisniety(Gra& gra, StanOkna& okno, Polecenia& polecenia, int klawisz, Qt::KeyboardModifiers mod) {
-  RaportBledu(gra.rozmowa(), [&] { Wcisniety(gra, okno, polecenia, klawisz, mod); });
+  Obsluz(gra, okno, [&] { Wcisniety(gra, okno, polecenia, klawisz, mod); });
 }
 
 void ZnakWpisany(Gra& gra, StanOkna& okno, Polecenia& polecenia, char32_t znak, Qt::KeyboardModifiers mod) {
-  RaportBledu(gra.rozmowa(), [&] { Wpisany(gra, okno, polecenia, znak, mod); });
+  Obsluz(gra, okno, [&] { Wpisany(gra, okno, polecenia, znak, mod); });
 }
 
 void KlawiszZwolniony(const Gra& gra, StanOkna& okno, int klawisz) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/nawigacja.h"
+#include "ui/lista_wyboru.h"
 
 namespace tarsel {
 
@@ -45,13 +46,13 @@ void KrokKlawiaturyPlanszy(Gra& gra, StanOkna& okno) {
 
 void KrokKlawiaturyWyboru(Gra& gra, StanOkna& okno) {
   const StanGry& s = gra.stan();
-  if (Wez(okno.ZadanieKlawisza, Kierunek::Dol)) gra.ListaGierWDol();
-  if (Wez(okno.ZadanieKlawisza, Kierunek::Gora)) gra.ListaGierWGore();
+  if (Wez(okno.ZadanieKlawisza, Kierunek::Dol)) ListaGierWDol(gra, okno);
+  if (Wez(okno.ZadanieKlawisza, Kierunek::Gora)) ListaGierWGore(gra, okno);
   std::uint8_t& l = okno.ZadanieListyBity;
-  if (Wez(l, ZadanieListy::StronaWDol)) gra.UstawNaPozycji(s.IDGry + 15);
-  if (Wez(l, ZadanieListy::StronaWGore)) gra.UstawNaPozycji(s.IDGry - 15);
-  if (Wez(l, ZadanieListy::Poczatek)) gra.UstawNaPozycji(0);
-  if (Wez(l, ZadanieListy::Koniec)) gra.UstawNaPozycji(s.KoniecListy);
+  if (Wez(l, ZadanieListy::StronaWDol)) UstawNaPozycji(gra, okno, s.IDGry + 15);
+  if (Wez(l, ZadanieListy::StronaWGore)) UstawNaPozycji(gra, okno, s.IDGry - 15);
+  if (Wez(l, ZadanieListy::Poczatek)) UstawNaPozycji(gra, okno, 0);
+  if (Wez(l, ZadanieListy::Koniec)) UstawNaPozycji(gra, okno, s.KoniecListy);
 }
 
 void KoniecKlatkiKlawiatury(StanOkna& okno) {

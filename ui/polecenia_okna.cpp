@@ -4,8 +4,8 @@
 
 namespace tarsel {
 
-void OtworzOknoPaska(Gra& gra, OknoPaska okno, Polecenia& polecenia) {
-  gra.stan().MenuRozwiniete = false;
+void OtworzOknoPaska(StanOkna& stan, OknoPaska okno, Polecenia& polecenia) {
+  stan.MenuRozwiniete = false;
   switch (okno) {
     case OknoPaska::Pomoc:
       polecenia.okienko_pomoc();
@@ -21,29 +21,40 @@ void OtworzOknoPaska(Gra& gra, OknoPaska okno, Polecenia& polecenia) {
       polecenia.okienko_tajemnice();
       break;
     case OknoPaska::Komunikat:
-      polecenia.pokazOstatniKomunikat();
+      PokazWiadomosc(stan, polecenia);
       break;
   }
 }
 
-void ZwinMenuGry(StanGry& stan) {
-  stan.MenuRozwiniete = false;
-  stan.PodswietlonyWiersz = 0;
+void PokazWiadomosc(StanOkna& stan, Polecenia& polecenia) {
+  polecenia.pokazOstatniKomunikat();
+  stan.NowyKomunikat = false;
 }
 
-void PolecenieOdNowa(Gra& gra) {
-  ZwinMenuGry(gra.stan());
+void ZwinMenuGry(StanOkna& okno) {
+  okno.MenuRozwiniete = false;
+  okno.PodswietlonyWiersz = 0;
+}
+
+void PolecenieOdNowa(Gra& gra, StanOkna& okno) {
+  ZwinMenuGry(okno);
   gra.ZacznijOdNowa();
 }
 
-void PolecenieNowaGra(Gra& gra) {
-  ZwinMenuGry(gra.stan());
+void PolecenieNowaGra(Gra& gra, StanOkna& okno) {
+  ZwinMenuGry(okno);
   gra.NowaGra();
 }
 
-void PolecenieWczytaj(Gra& gra, Polecenia& polecenia) {
-  ZwinMenuGry(gra.stan());
+void PolecenieWczytaj(Gra& gra, StanOkna& okno, Polecenia& polecenia) {
+  ZwinMenuGry(okno);
   if (gra.CzySaZapisaneGry()) polecenia.okienko_zapisow();
+}
+
+void PolecenieZapisz(Gra& gra, StanOkna& okno) {
+  if (!gra.MoznaCofnac()) return;
+  ZwinMenuGry(okno);
+  gra.ZapiszGre();
 }
 
 bool PlanszaCzynna(const Gra& gra, const StanOkna& okno) { return gra.stan().WGrze() && okno.ZaslonaOtwartaCala(); }
@@ -53,14 +64,16 @@ bool WybranaMaZapis(Gra& gra) {
   return gra.NaLiscie(nr) && gra.Wpis(nr).IL_ZAPISOW > 0;
 }
 
+// The follow-up holds the window's state: the window outlives its outbox.
 void GrajWybrana(Gra& gra, StanOkna& okno, bool zapisana) {
-  if (!gra.OpuscPlansze(teksty::NowaGraBezZapisu)) return;
-  okno.PozycjaZaslony = ZaslonaOtwarta;
-  const int nr = gra.stan().IDGry;
-  if (zapisana)
-    gra.OtworzZapisanaGre(nr);
-  else
-    gra.OtworzNowaGre(nr);
+  gra.OpuscPlansze(teksty::NowaGraBezZapisu, [&gra, &okno, zapisana] {
+    okno.PozycjaZaslony = ZaslonaOtwarta;
+    const int nr = gra.stan().IDGry;
+    if (zapisana)
+      gra.OtworzZapisanaGre(nr);
+    else
+      gra.OtworzNowaGre(nr);
+  });
 }
 
 void OtworzWybrana(Gra& gra, StanOkna& okno) {

@@ -16,16 +16,22 @@ enum class OknoPaska : std::uint8_t { Pomoc, Gracze, Ustawienia, Tajemnice, Komu
 
 // Closes the game menu, then opens the window; after the options the
 // display mode follows the player's choice.
-void OtworzOknoPaska(Gra& gra, OknoPaska okno, Polecenia& polecenia);
+void OtworzOknoPaska(StanOkna& stan, OknoPaska okno, Polecenia& polecenia);
+
+// The last news message's window; the message no longer waits.
+void PokazWiadomosc(StanOkna& stan, Polecenia& polecenia);
 
 // Closes the game menu and forgets its highlighted row.
-void ZwinMenuGry(StanGry& stan);
+void ZwinMenuGry(StanOkna& okno);
 
 // The game menu's entries "start again", "new game" and "saved games"
 // (also the keys N, Ctrl+N and Ctrl+O): the menu is closed first.
-void PolecenieOdNowa(Gra& gra);
-void PolecenieNowaGra(Gra& gra);
-void PolecenieWczytaj(Gra& gra, Polecenia& polecenia);
+void PolecenieOdNowa(Gra& gra, StanOkna& okno);
+void PolecenieNowaGra(Gra& gra, StanOkna& okno);
+void PolecenieWczytaj(Gra& gra, StanOkna& okno, Polecenia& polecenia);
+// The entry "save" (its row of the menu): with a move to save, the menu
+// closes and the game is saved.
+void PolecenieZapisz(Gra& gra, StanOkna& okno);
 
 // The buttons that need a game in progress with the board uncovered.
 bool PlanszaCzynna(const Gra& gra, const StanOkna& okno);
@@ -35,7 +41,7 @@ bool WybranaMaZapis(Gra& gra);
 
 // Plays the selected board, from its save or anew, with the cover open. A
 // board with moves not saved still on the screen is asked about first
-// (Gra::OpuscPlansze); cancelled, nothing happens.
+// (Gra::OpuscPlansze): the board opens on yes.
 void GrajWybrana(Gra& gra, StanOkna& okno, bool zapisana);
 
 // GrajWybrana as a new game when the player double-clicks to start anew or

@@ -52,14 +52,14 @@ RysowaneObrazy RysowaneListy(const std::vector<NaPlotnie>& rysunki) {
 
 bool SkladanieKlatki::Klatka(Gra& gra, StanOkna& okno, bool widoczna, GodzinaDnia teraz, bool czekaj) {
   const bool gotowa = widoczna && !powierzchnia_.isNull() && !powierzchnia_.paintingActive();
-  // A sheet that could not be decoded for the last frame is told here, where
-  // a box may open; the game goes on without its pictures.
+  // A sheet that could not be decoded for the last frame is told once; the
+  // game goes on without its pictures.
   if (const auto blad = obrazy_.WezBlad())
-    gra.rozmowa().PokazKomunikat(*blad + "\n" + std::string(teksty::PonownieZainstaluj), ZnakBlad);
+    gra.skrzynka().Powiedz(*blad + "\n" + std::string(teksty::PonownieZainstaluj), ZnakBlad);
   czeka_ = false;
   if (!KrokKlatki(gra, okno, gotowa)) return false;
   nagranie_.rysunki.clear();
-  RysujKlatke(gra, okno, nagranie_, teraz);
+  if (RysujKlatke(gra, okno, nagranie_, teraz)) KoniecKlatki(gra, okno);
   if (naEkranie_ && *naEkranie_ == nagranie_.rysunki) return false;
   RysowaneObrazy rysowane = RysowaneListy(nagranie_.rysunki);
   if (!czekaj && !obrazy_.Gotowe(rysowane)) {

@@ -48,7 +48,7 @@ class SkladanieKlatki {
   SkladanieKlatki(QImage& powierzchnia, const ZestawObrazow& obrazy)
       : powierzchnia_(powierzchnia), obrazy_(obrazy), nagranie_(obrazy) {}
 
-  // Both steps of one frame; true when the surface was composed anew. After
+  // The steps of one frame; true when the surface was composed anew. After
   // a composition the large sheets it did not draw are given back. A frame
   // whose sheets are not in memory waits for them when czekaj, else it is
   // not composed: its sheets are decoded meanwhile, and a later frame shows

@@ -1,9 +1,12 @@
 // The main window's own state: what the frame animates and highlights, the
-// digit panel, the one-shot key requests and the pointer's drag. The game
-// state proper is Gra's.
+// view of the board list, the game menu, the digit panel, the boxes up, the
+// one-shot key requests and the pointer's drag. The game state proper is
+// Gra's.
 #pragma once
 
 #include <cstdint>
+
+#include "game/regiony.h"
 
 namespace tarsel {
 
@@ -50,10 +53,29 @@ enum class ZadanieListy : std::uint8_t { StronaWDol, StronaWGore, Poczatek, Koni
 
 struct StanOkna {
   int PozycjaZaslony = ZaslonaOtwarta;
+  // Where the cover stood as the frame began, before the frame moved it: the
+  // right-hand panel is drawn as it was then, the cover and the selection
+  // frame as they are now.
+  int ZaslonaNaPoczatkuKlatki = ZaslonaOtwarta;
   bool PelnyEkran = false;       // the surface is shown full screen
   bool NowyKomunikat = false;    // a news message is waiting
   bool KomunikatNaStarcie = false;  // show it when the window is first shown
   bool PowierzchniaGotowa = true;
+  bool WKlatce = false;  // the frame's tick is running (no box may open)
+  // A question or a message about the board is up over the window (held by
+  // OtwartePudelko).
+  bool OknoDialogu = false;
+
+  // The board list's view: the position in its first visible row, the top
+  // of the slider's knob, and the list (Gra's ZbudowaneListy) it was last
+  // placed for (-1: none yet).
+  int PoczatekListy = 0;
+  int PozycjaSuwaka = regiony::SuwakGora;
+  int WidokListy = -1;
+
+  // The board screen's game menu: open, and its highlighted row (0 none).
+  bool MenuRozwiniete = false;
+  int PodswietlonyWiersz = 0;
 
   std::uint32_t Podswietlone = 0;  // bit per Region
   int PodswietlonyRodzaj = 0;      // 0, or the kind button 1..10 under the pointer
@@ -94,6 +116,20 @@ struct StanOkna {
 
   bool ZaslonaOtwartaCala() const { return PozycjaZaslony == ZaslonaOtwarta; }
   bool operator==(const StanOkna&) const = default;
+};
+
+// OknoDialogu held for as long as a box is up; on leaving, the flag is what
+// it was before (a box over a box keeps it).
+class OtwartePudelko {
+ public:
+  explicit OtwartePudelko(StanOkna& okno) : okno_(okno), bylo_(okno.OknoDialogu) { okno_.OknoDialogu = true; }
+  ~OtwartePudelko() { okno_.OknoDialogu = bylo_; }
+  OtwartePudelko(const OtwartePudelko&) = delete;
+  OtwartePudelko& operator=(const OtwartePudelko&) = delete;
+
+ private:
+  StanOkna& okno_;
+  bool bylo_;
 };
 
 }  // namespace tarsel

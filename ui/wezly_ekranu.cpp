@@ -103,8 +103,8 @@ std::string NazwaWiersza(const WpisListy& e) {
   return t;
 }
 
-int OstatniWidocznyWiersz(const StanGry& s) {
-  return std::min(s.PoczatekListy + regiony::WierszeListy - 1, s.KoniecListy);
+int OstatniWidocznyWiersz(const StanGry& s, const StanOkna& o) {
+  return std::min(o.PoczatekListy + regiony::WierszeListy - 1, s.KoniecListy);
 }
 
 std::string LiniaStatystyk(const Gra& gra, int i) {
@@ -192,7 +192,7 @@ Kontrolka OpiszPasek(const WidokCzytnika& w, Klucz k) {
     Kontrolka c = Napisana(QAccessible::MenuItem, WierszeMenu[static_cast<std::size_t>(k.i - 1)],
                            regiony::WierszMenuGryProstokat[k.i - 1]);
     c.stan.disabled = !wlaczone[k.i - 1];
-    c.stan.hotTracked = s.PodswietlonyWiersz == k.i;
+    c.stan.hotTracked = w.okno.PodswietlonyWiersz == k.i;
     return c;
   }
   const Prostokat obszary[] = {regiony::PasekPomoc,      regiony::PasekGra,       regiony::PasekGracze,
@@ -203,7 +203,7 @@ Kontrolka OpiszPasek(const WidokCzytnika& w, Klucz k) {
   if (k.i == 1) {
     c.stan.hasPopup = true;
     c.stan.disabled = WyborWidoczny(w);
-    c.stan.expanded = !WyborWidoczny(w) && s.MenuRozwiniete;
+    c.stan.expanded = !WyborWidoczny(w) && w.okno.MenuRozwiniete;
     c.stan.collapsed = !c.stan.expanded;
   }
   return c;
@@ -232,7 +232,7 @@ Kontrolka OpiszWybor(const WidokCzytnika& w, Klucz k) {
     case Wezel::WierszListy: {
       const WpisListy* e = WpisNaLiscie(g, k.i);
       Kontrolka c = Nowa(QAccessible::ListItem, e ? NazwaWiersza(*e) : std::string(), {},
-                         regiony::WierszListy(k.i - s.PoczatekListy));
+                         regiony::WierszListy(k.i - w.okno.PoczatekListy));
       c.stan.selectable = true;
       c.stan.selected = k.i == s.IDGry;
       c.stan.focusable = true;
@@ -295,8 +295,8 @@ Kontrolka OpiszPlansze(const WidokCzytnika& w, Klucz k) {
       switch (b.region) {
         case Region::PrzyciskPodpowiedzi: c.stan.checkable = true; c.stan.checked = p.pokaz_podpowiedzi; break;
         case Region::PrzyciskKonflikty: c.stan.checkable = true; c.stan.checked = p.pokaz_konflikty; break;
-        case Region::PrzyciskCofnij: c.stan.disabled = !(czynna && s.MoznaCofnac); break;
-        case Region::PrzyciskPowtorz: c.stan.disabled = !(czynna && s.MoznaPowtorzyc); break;
+        case Region::PrzyciskCofnij: c.stan.disabled = !(czynna && g.MoznaCofnac()); break;
+        case Region::PrzyciskPowtorz: c.stan.disabled = !(czynna && g.MoznaPowtorzyc()); break;
         case Region::PrzyciskPauza:
           c.stan.checkable = true;
           c.stan.checked = s.Pauza;
@@ -354,7 +354,7 @@ std::vector<Klucz> Dzieci(const WidokCzytnika& w, Klucz k) {
           d.push_back({v});
         return d;
       }
-      if (s.MenuRozwiniete) d.push_back({Wezel::MenuGry});
+      if (w.okno.MenuRozwiniete) d.push_back({Wezel::MenuGry});
       d.push_back({Wezel::Plansza});
       for (const PrzyciskNaPanelu& b : PanelPlanszy) d.push_back({Wezel::PrzyciskPanelu, static_cast<int>(b.region)});
       d.push_back({Wezel::Zegar});
@@ -366,7 +366,7 @@ std::vector<Klucz> Dzieci(const WidokCzytnika& w, Klucz k) {
     case Wezel::MenuGry: return Zakres(Wezel::WierszMenuGry, 1, regiony::WierszeMenuGry);
     case Wezel::Rodzaje: return Zakres(Wezel::Rodzaj, 1, LiczbaRodzajow);
     case Wezel::Trudnosci: return Zakres(Wezel::Trudnosc, 0, 2);
-    case Wezel::ListaPlansz: return Zakres(Wezel::WierszListy, s.PoczatekListy, OstatniWidocznyWiersz(s));
+    case Wezel::ListaPlansz: return Zakres(Wezel::WierszListy, w.okno.PoczatekListy, OstatniWidocznyWiersz(s, w.okno));
     case Wezel::Filtry: return Zakres(Wezel::Filtr, 0, 3);
     case Wezel::Statystyki: return Zakres(Wezel::Statystyka, 0, LiniiStatystyk - 1);
     case Wezel::Plansza: {
@@ -439,7 +439,7 @@ Kontrolka Opisz(const WidokCzytnika& w, Klucz k) {
 Klucz Skupienie(const WidokCzytnika& w) {
   const StanGry& s = w.gra.stan();
   if (WyborWidoczny(w)) {
-    const bool widoczny = w.gra.NaLiscie(s.IDGry) && s.IDGry >= s.PoczatekListy && s.IDGry <= OstatniWidocznyWiersz(s);
+    const bool widoczny = w.gra.NaLiscie(s.IDGry) && s.IDGry >= w.okno.PoczatekListy && s.IDGry <= OstatniWidocznyWiersz(s, w.okno);
     return widoczny ? Klucz{Wezel::WierszListy, s.IDGry} : Klucz{Wezel::ListaPlansz};
   }
   const Pole p{s.ZaznaczoneX, s.ZaznaczoneY};

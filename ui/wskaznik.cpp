@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "board/rodzaje.h"
-#include "game/raport_bledu.h"
 #include "game/regiony.h"
+#include "ui/lista_wyboru.h"
+#include "ui/obsluga.h"
 #include "ui/panel_cyfr.h"
 #include "ui/polecenia_okna.h"
 
@@ -24,18 +25,17 @@ bool PoleDoZaznaczenia(const Gra& gra, int x, int y, Pole& p) {
 
 // Selects the listed board of the row under the pointer (remembered as the
 // player's position by UstawIDGry).
-bool WybierzWiersz(Gra& gra, int x, int y) {
-  StanGry& s = gra.stan();
+bool WybierzWiersz(Gra& gra, const StanOkna& okno, int x, int y) {
   for (int r = 0; r < regiony::WierszeListy; ++r)
     if (regiony::WierszListy(r).Zawiera(x, y)) {
-      if (s.PoczatekListy + r > s.KoniecListy) return false;  // a row past the list's end
-      gra.UstawIDGry(s.PoczatekListy + r);
+      if (okno.PoczatekListy + r > gra.stan().KoniecListy) return false;  // a row past the list's end
+      gra.UstawIDGry(okno.PoczatekListy + r);
       return true;
     }
   return false;
 }
 
-void KliknijPasek(Gra& gra, const StanOkna& okno, Polecenia& polecenia, int x, int y) {
+void KliknijPasek(StanOkna& okno, Polecenia& polecenia, int x, int y) {
   struct Wpis {
     Prostokat prostokat;
     OknoPaska okno;
@@ -46,12 +46,12 @@ void KliknijPasek(Gra& gra, const StanOkna& okno, Polecenia& polecenia, int x, i
                         {regiony::PasekTajemnice, OknoPaska::Tajemnice},
                         {regiony::PasekKomunikat(okno.NowyKomunikat), OknoPaska::Komunikat}};
   for (const Wpis& w : pasek)
-    if (w.prostokat.Zawiera(x, y)) OtworzOknoPaska(gra, w.okno, polecenia);
+    if (w.prostokat.Zawiera(x, y)) OtworzOknoPaska(okno, w.okno, polecenia);
 }
 
 // The right-hand panel and the cells, with the game menu closed.
 void KliknijPlansze(Gra& gra, const StanOkna& okno, PrzyciskMyszy przycisk, int x, int y) {
-  StanGry& s = gra.stan();
+  const StanGry& s = gra.stan();
   const bool czynna = PlanszaCzynna(gra, okno);
   struct Przycisk {
     Prostokat prostokat;
@@ -64,9 +64,9 @@ void KliknijPlansze(Gra& gra, const StanOkna& okno, PrzyciskMyszy przycisk, int 
                                 {regiony::PrzyciskLosowePole, czynna, [](Gra& g) { g.PokazWLosowymPolu(); }},
                                 {regiony::PrzyciskZaznaczonePole, czynna, [](Gra& g) { g.PokazWZaznaczonymPolu(); }},
                                 {regiony::PrzyciskPoddaj, czynna, [](Gra& g) { g.PoddajeSie(); }},
-                                {regiony::PrzyciskCofnij, czynna && s.MoznaCofnac, [](Gra& g) { g.Cofnij(); }},
-                                {regiony::PrzyciskPowtorz, czynna && s.MoznaPowtorzyc, [](Gra& g) { g.Powtorz(); }},
-                                {regiony::PrzyciskPauza, s.WGrze(), [](Gra& g) { g.stan().Pauza = !g.stan().Pauza; }},
+                                {regiony::PrzyciskCofnij, czynna && gra.MoznaCofnac(), [](Gra& g) { g.Cofnij(); }},
+                                {regiony::PrzyciskPowtorz, czynna && gra.MoznaPowtorzyc(), [](Gra& g) { g.Powtorz(); }},
+                                {regiony::PrzyciskPauza, s.WGrze(), [](Gra& g) { g.PrzelaczPauze(); }},
                                 {regiony::EtykietaRozgrywki, true, [](Gra& g) { g.Gracz().wyswietl_czas = 0; }},
                                 {regiony::EtykietaLaczny, true, [](Gra& g) { g.Gracz().wyswietl_czas = 1; }},
                                 {regiony::EtykietaZegar, true, [](Gra& g) { g.Gracz().wyswietl_czas = 2; }}};
@@ -80,32 +80,31 @@ void KliknijPlansze(Gra& gra, const StanOkna& okno, PrzyciskMyszy przycisk, int 
 }
 
 // PasekGra opens the game menu; the open menu takes the click.
-void KliknijMenuGry(Gra& gra, const StanOkna& okno, Polecenia& polecenia, int x, int y) {
-  StanGry& s = gra.stan();
-  if (!s.MenuRozwiniete) {
-    if (regiony::PasekGra.Zawiera(x, y)) s.MenuRozwiniete = true;
+void KliknijMenuGry(Gra& gra, StanOkna& okno, Polecenia& polecenia, int x, int y) {
+  if (!okno.MenuRozwiniete) {
+    if (regiony::PasekGra.Zawiera(x, y)) okno.MenuRozwiniete = true;
     return;
   }
   if (regiony::PasekGra.Zawiera(x, y) || !regiony::MenuGryTrzyma(x, y)) {
-    s.MenuRozwiniete = false;
+    okno.MenuRozwiniete = false;
     return;
   }
   switch (regiony::WierszMenuGry(x, y)) {
     case 1:
-      PolecenieOdNowa(gra);
+      PolecenieOdNowa(gra, okno);
       break;
     case 2:
-      PolecenieNowaGra(gra);
+      PolecenieNowaGra(gra, okno);
       break;
     case 3:
-      if (s.MenuWczytaj) PolecenieWczytaj(gra, polecenia);
+      if (gra.stan().MenuWczytaj) PolecenieWczytaj(gra, okno, polecenia);
       break;
     case 4:
-      if (PlanszaCzynna(gra, okno)) gra.ZapiszGre();  // closes the menu when it saves
+      if (PlanszaCzynna(gra, okno)) PolecenieZapisz(gra, okno);
       break;
     case 5:
       if (okno.ZaslonaOtwartaCala()) {
-        ZwinMenuGry(s);
+        ZwinMenuGry(okno);
         polecenia.okienko_drukuj_opcje(1);
       }
       break;
@@ -117,7 +116,7 @@ void KliknijMenuGry(Gra& gra, const StanOkna& okno, Polecenia& polecenia, int x,
 // The selection screen's buttons, with the game menu closed. While the knob
 // is dragged only the filter ticks act.
 void KliknijWybor(Gra& gra, StanOkna& okno, int x, int y) {
-  StanGry& s = gra.stan();
+  const StanGry& s = gra.stan();
   if (okno.ChwytSuwaka == 0) {
     for (int k = 1; k <= LiczbaRodzajow; ++k)
       if (regiony::PrzyciskRodzaju(k).Zawiera(x, y)) {
@@ -129,10 +128,10 @@ void KliknijWybor(Gra& gra, StanOkna& okno, int x, int y) {
         gra.UstawPoziom(d);
         return;
       }
-    if (WybierzWiersz(gra, x, y)) return;
-    if (regiony::StrzalkaWGore.Zawiera(x, y)) return gra.ListaGierWGore();
-    if (regiony::StrzalkaWDol.Zawiera(x, y)) return gra.ListaGierWDol();
-    if (regiony::PrzyciskLosuj.Zawiera(x, y)) return gra.Losuj();
+    if (WybierzWiersz(gra, okno, x, y)) return;
+    if (regiony::StrzalkaWGore.Zawiera(x, y)) return ListaGierWGore(gra, okno);
+    if (regiony::StrzalkaWDol.Zawiera(x, y)) return ListaGierWDol(gra, okno);
+    if (regiony::PrzyciskLosuj.Zawiera(x, y)) return WylosujPlansze(gra, okno);
     // "Graj" starts the selected board anew; "Graj zapisaną" opens its save.
     if (regiony::PrzyciskGraj.Zawiera(x, y)) return GrajWybrana(gra, okno, false);
     if (regiony::PrzyciskGrajZapis.Zawiera(x, y) && WybranaMaZapis(gra)) return GrajWybrana(gra, okno, true);
@@ -144,27 +143,26 @@ void KliknijWybor(Gra& gra, StanOkna& okno, int x, int y) {
 }
 
 void Zwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy przycisk, int x, int y) {
-  StanGry& s = gra.stan();
   const bool wybor = NaWyborze(gra);
   if (przycisk == PrzyciskMyszy::Prawy) {
     Pole p;
-    if (!wybor && !s.MenuRozwiniete && okno.ZaslonaOtwartaCala() && PoleDoZaznaczenia(gra, x, y, p))
+    if (!wybor && !okno.MenuRozwiniete && okno.ZaslonaOtwartaCala() && PoleDoZaznaczenia(gra, x, y, p))
       OtworzPanelCyfr(gra, okno, p);
     return;
   }
   if (okno.PelnyEkran && regiony::ZamknijOkno.Zawiera(x, y)) polecenia.ZamknijOkno();
   if (!wybor && okno.PanelCyfrWidoczny && KliknijPanelCyfr(gra, okno, x, y)) return;
-  KliknijPasek(gra, okno, polecenia, x, y);
+  KliknijPasek(okno, polecenia, x, y);
   if (!wybor) {
-    if (!s.MenuRozwiniete) KliknijPlansze(gra, okno, przycisk, x, y);
+    if (!okno.MenuRozwiniete) KliknijPlansze(gra, okno, przycisk, x, y);
     KliknijMenuGry(gra, okno, polecenia, x, y);
     return;
   }
   if (regiony::PasekGra.Zawiera(x, y)) {
-    s.MenuRozwiniete = false;
+    okno.MenuRozwiniete = false;
     OtworzWybrana(gra, okno);
   }
-  if (!s.MenuRozwiniete) {
+  if (!okno.MenuRozwiniete) {
     KliknijWybor(gra, okno, x, y);
     okno.ChwytSuwaka = 0;
   }
@@ -175,20 +173,19 @@ void Zwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy prz
 // Only the buttons whose release ends the drag can start it.
 void MyszWcisnieta(Gra& gra, StanOkna& okno, PrzyciskMyszy przycisk, int x, int y) {
   okno.PominZwolnienie = false;  // a new click
-  const StanGry& s = gra.stan();
   if (przycisk == PrzyciskMyszy::Prawy || !NaWyborze(gra) || okno.ChwytSuwaka != 0) return;
-  if (regiony::Suwak(s.PozycjaSuwaka).Zawiera(x, y)) okno.ChwytSuwaka = y - s.PozycjaSuwaka;
+  if (regiony::Suwak(okno.PozycjaSuwaka).Zawiera(x, y)) okno.ChwytSuwaka = y - okno.PozycjaSuwaka;
 }
 
 void MyszZwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy przycisk, int x, int y) {
   if (std::exchange(okno.PominZwolnienie, false)) return;
-  RaportBledu(gra.rozmowa(), [&] { Zwolniona(gra, okno, polecenia, przycisk, x, y); });
+  Obsluz(gra, okno, [&] { Zwolniona(gra, okno, polecenia, przycisk, x, y); });
 }
 
 void MyszDwuklik(Gra& gra, StanOkna& okno) {
   if (!NaWyborze(gra) || okno.ChwytSuwaka != 0) return;
-  RaportBledu(gra.rozmowa(), [&] {
-    if (WybierzWiersz(gra, okno.OstatniaMyszX, okno.OstatniaMyszY)) OtworzWybrana(gra, okno);
+  Obsluz(gra, okno, [&] {
+    if (WybierzWiersz(gra, okno, okno.OstatniaMyszX, okno.OstatniaMyszY)) OtworzWybrana(gra, okno);
   });
   okno.PominZwolnienie = !NaWyborze(gra);
 }

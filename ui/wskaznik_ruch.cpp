@@ -5,6 +5,8 @@
 #include "board/rodzaje.h"
 #include "game/raport_bledu.h"
 #include "game/regiony.h"
+#include "ui/lista_wyboru.h"
+#include "ui/obsluga.h"
 #include "ui/panel_cyfr.h"
 #include "ui/polecenia_okna.h"
 #include "ui/wskaznik.h"
@@ -70,13 +72,13 @@ bool NaPasku(const Cel* c) {
 
 // ruch: the pointer moved (not only the screen under it changed).
 void RuchNaPlanszy(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
-  StanGry& s = gra.stan();
+  const StanGry& s = gra.stan();
   if (okno.PanelCyfrWidoczny && NadPanelem(okno, x, y)) {
     Zgas(okno, PrawyPanel);
     okno.KursorReki = NadPrzyciskiemPanelu(gra, okno, x, y);
     return;
   }
-  const bool menu = s.MenuRozwiniete;
+  const bool menu = okno.MenuRozwiniete;
   const bool czynna = PlanszaCzynna(gra, okno);
   const Cel cele[] = {{Region::PrzyciskPodpowiedzi, regiony::PrzyciskPodpowiedzi, !menu},
                       {Region::PrzyciskKonflikty, regiony::PrzyciskKonflikty, !menu},
@@ -85,8 +87,8 @@ void RuchNaPlanszy(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
                       {Region::PrzyciskZaznaczonePole, regiony::PrzyciskZaznaczonePole, !menu && czynna},
                       {Region::PrzyciskPoddaj, regiony::PrzyciskPoddaj, !menu && czynna},
                       {Region::PasekGra, regiony::PasekGraPodswietlenie},
-                      {Region::PrzyciskCofnij, regiony::PrzyciskCofnij, s.MoznaCofnac && czynna},
-                      {Region::PrzyciskPowtorz, regiony::PrzyciskPowtorz, s.MoznaPowtorzyc && czynna},
+                      {Region::PrzyciskCofnij, regiony::PrzyciskCofnij, gra.MoznaCofnac() && czynna},
+                      {Region::PrzyciskPowtorz, regiony::PrzyciskPowtorz, gra.MoznaPowtorzyc() && czynna},
                       {Region::PrzyciskPauza, regiony::PrzyciskPauza, s.WGrze()},
                       {Region::Liczba, regiony::EtykietaRozgrywki},
                       {Region::Liczba, regiony::EtykietaLaczny},
@@ -96,16 +98,15 @@ void RuchNaPlanszy(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
                       PasekBezGry[2],
                       PasekBezGry[3],
                       PasekBezGry[4]};
-  if (NaPasku(PodswietlPierwszy(okno, cele, x, y)) && ruch) s.MenuRozwiniete = false;
+  if (NaPasku(PodswietlPierwszy(okno, cele, x, y)) && ruch) okno.MenuRozwiniete = false;
 }
 
 void RuchNaWyborze(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
-  StanGry& s = gra.stan();
   if (okno.ChwytSuwaka > 0) {
     okno.KursorReki = true;
     if (!ruch) return;
-    s.PozycjaSuwaka = std::clamp(y - okno.ChwytSuwaka, regiony::SuwakGora, regiony::SuwakDol);
-    gra.UstawGreWgSuwaka();
+    okno.PozycjaSuwaka = std::clamp(y - okno.ChwytSuwaka, regiony::SuwakGora, regiony::SuwakDol);
+    UstawGreWgSuwaka(gra, okno);
     return;
   }
   okno.PodswietlonyRodzaj = 0;
@@ -117,7 +118,7 @@ void RuchNaWyborze(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
                       {Region::Liczba, ObszarListy},
                       {Region::Liczba, regiony::StrzalkaWGore},
                       {Region::Liczba, regiony::StrzalkaWDol},
-                      {Region::Liczba, regiony::Suwak(s.PozycjaSuwaka)},
+                      {Region::Liczba, regiony::Suwak(okno.PozycjaSuwaka)},
                       {Region::PrzyciskLosuj, regiony::PrzyciskLosuj},
                       {Region::PrzyciskGraj, regiony::PrzyciskGraj},
                       {Region::PrzyciskGrajZapis, regiony::PrzyciskGrajZapis, WybranaMaZapis(gra)},
@@ -141,13 +142,12 @@ void RuchNaWyborze(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
 }
 
 // The hovered row of the open game menu, where its entry can act.
-void RuchWMenuGry(Gra& gra, StanOkna& okno, int x, int y) {
-  StanGry& s = gra.stan();
+void RuchWMenuGry(const Gra& gra, StanOkna& okno, int x, int y) {
   int w = regiony::WierszMenuGry(x, y);
-  if (w == 3 && !s.MenuWczytaj) w = 0;
-  if (w == 4 && !s.MoznaCofnac) w = 0;
+  if (w == 3 && !gra.stan().MenuWczytaj) w = 0;
+  if (w == 4 && !gra.MoznaCofnac()) w = 0;
   if (w >= 4 && !PlanszaCzynna(gra, okno)) w = 0;
-  s.PodswietlonyWiersz = w;
+  okno.PodswietlonyWiersz = w;
   if (regiony::PasekGra.Zawiera(x, y)) okno.KursorReki = true;
 }
 
@@ -162,14 +162,14 @@ void Wskaz(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
     RuchNaPlanszy(gra, okno, x, y, ruch);
   else
     RuchNaWyborze(gra, okno, x, y, ruch);
-  if (gra.stan().MenuRozwiniete) RuchWMenuGry(gra, okno, x, y);
+  if (okno.MenuRozwiniete) RuchWMenuGry(gra, okno, x, y);
   if (okno.PelnyEkran && regiony::ZamknijOkno.Zawiera(x, y)) okno.KursorReki = true;
 }
 
 }  // namespace
 
 void MyszPrzesunieta(Gra& gra, StanOkna& okno, int x, int y) {
-  RaportBledu(gra.rozmowa(), [&] {
+  Obsluz(gra, okno, [&] {
     okno.OstatniaMyszX = x;
     okno.OstatniaMyszY = y;
     Wskaz(gra, okno, x, y, true);
@@ -183,7 +183,7 @@ void PodswietleniaPoZmianieEkranu(Gra& gra, StanOkna& okno) {
     okno.WidokPodswietlen = teraz;  // the first frame: the pointer has not been seen
     return;
   }
-  RaportBledu(gra.rozmowa(), [&] { Wskaz(gra, okno, okno.OstatniaMyszX, okno.OstatniaMyszY, false); });
+  RaportBledu(gra.skrzynka(), [&] { Wskaz(gra, okno, okno.OstatniaMyszX, okno.OstatniaMyszY, false); });
 }
 
 }  // namespace tarsel

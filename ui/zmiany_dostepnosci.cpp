@@ -20,8 +20,8 @@ QAccessible::State Roznica(QAccessible::State a, QAccessible::State b) {
 
 }  // namespace
 
-void ZmianyDostepnosci::PoKlatce(QWidget& okno, const WidokCzytnika& w, const DoCzytnika& doCzytnika) {
-  auto* korzen = doCzytnika ? dynamic_cast<DostepnoscGlownej*>(QAccessible::queryAccessibleInterface(&okno)) : nullptr;
+void ZmianyDostepnosci::PoKlatce(QWidget& okno, const WidokCzytnika& w, CzytnikEkranu& czytnik) {
+  auto* korzen = czytnik.Slucha() ? dynamic_cast<DostepnoscGlownej*>(QAccessible::queryAccessibleInterface(&okno)) : nullptr;
   if (korzen == nullptr) {
     slady_.clear();
     dzieci_.clear();
@@ -43,7 +43,7 @@ void ZmianyDostepnosci::PoKlatce(QWidget& okno, const WidokCzytnika& w, const Do
   }
   const auto Wyslij = [&](QAccessibleInterface* i, QAccessible::Event e) {
     QAccessibleEvent zdarzenie(i, e);
-    doCzytnika(&zdarzenie);
+    czytnik.Powiadom(&zdarzenie);
   };
   const bool pierwsza = slady_.empty();
   if (!pierwsza) {
@@ -55,12 +55,12 @@ void ZmianyDostepnosci::PoKlatce(QWidget& okno, const WidokCzytnika& w, const Do
       if (nowy.opis != stary->second.opis) Wyslij(i, QAccessible::DescriptionChanged);
       if (nowy.wartosc != stary->second.wartosc) {
         QAccessibleValueChangeEvent e(i, nowy.wartosc);
-        doCzytnika(&e);
+        czytnik.Powiadom(&e);
       }
       const QAccessible::State zmienione = Roznica(nowy.stan, stary->second.stan);
       if (Bity(zmienione) != 0) {
         QAccessibleStateChangeEvent e(i, zmienione);
-        doCzytnika(&e);
+        czytnik.Powiadom(&e);
       }
     }
     for (const auto& [k, d] : dzieci) {

@@ -8,26 +8,23 @@
 #pragma once
 
 #include <QAccessible>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/czytnik_ekranu.h"
 #include "ui/wezly_ekranu.h"
 
 class QWidget;
 
 namespace tarsel {
 
-// Where the events go: QAccessible::updateAccessibility; empty while no
-// reader listens.
-using DoCzytnika = std::function<void(QAccessibleEvent*)>;
-
 class ZmianyDostepnosci {
  public:
-  // okno: the main window, whose interface lists the controls.
-  void PoKlatce(QWidget& okno, const WidokCzytnika& w, const DoCzytnika& doCzytnika);
+  // okno: the main window, whose interface lists the controls; the events
+  // go to czytnik while it listens.
+  void PoKlatce(QWidget& okno, const WidokCzytnika& w, CzytnikEkranu& czytnik);
 
  private:
   struct Slad {

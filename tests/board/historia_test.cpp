@@ -11,12 +11,11 @@ class HistoriaTest : public ::testing::Test {
   void Wpisz(int x, int y, int cyfra) {
     const int stara = m.Plansza[x][y];
     m.Plansza[x][y] = cyfra;
-    h.ZapiszRuch(RuchCyfry, x, y, std::to_string(stara), std::to_string(cyfra), menuZapisz);
+    h.ZapiszRuch(RuchCyfry, x, y, std::to_string(stara), std::to_string(cyfra));
   }
 
   Model m;
   Historia h;
-  bool menuZapisz = false;
 };
 
 TEST_F(HistoriaTest, TekstWpisu) {
@@ -24,60 +23,61 @@ TEST_F(HistoriaTest, TekstWpisu) {
   EXPECT_EQ(TekstRuchu({RuchNotatek, 0, 2, "", "913"}), "2(0,2)/913");
 }
 
-TEST_F(HistoriaTest, TaSamaCyfraNieJestZapisywanaAleWlaczaZapis) {
+// (The game still offers saving after it: Edycja.TaSamaCyfraWlaczaZapisBezRuchuDoCofniecia.)
+TEST_F(HistoriaTest, TaSamaCyfraNieJestZapisywana) {
   m.Plansza[1][1] = 4;
   Wpisz(1, 1, 4);
   EXPECT_EQ(h.Wpisy().size(), 0u);
-  EXPECT_TRUE(menuZapisz);
+  EXPECT_EQ(h.PozycjaHistorii(), 0u);
 }
 
 TEST_F(HistoriaTest, CofnijIPowtorzPrzesuwajaZaznaczenie) {
   Wpisz(1, 2, 5);
   Wpisz(3, 4, 6);
-  auto krok = h.CofnijRuch(m, menuZapisz);
+  auto krok = h.CofnijRuch(m);
   EXPECT_TRUE(krok.dalej);
   EXPECT_EQ(krok.pole, (Pole{3, 4}));
   EXPECT_EQ(m.Plansza[3][4], 0);
-  EXPECT_TRUE(menuZapisz);
+  EXPECT_EQ(h.PozycjaHistorii(), 1u);
 
-  krok = h.CofnijRuch(m, menuZapisz);
+  krok = h.CofnijRuch(m);
   EXPECT_FALSE(krok.dalej) << "down to position 0";
   EXPECT_EQ(krok.pole, (Pole{1, 2}));
-  EXPECT_FALSE(menuZapisz);
+  EXPECT_EQ(h.PozycjaHistorii(), 0u);
   EXPECT_EQ(m.Plansza[1][2], 0);
 
-  krok = h.CofnijRuch(m, menuZapisz);
+  krok = h.CofnijRuch(m);
   EXPECT_FALSE(krok.zastosowano);
 
-  krok = h.PowtorzRuch(m, menuZapisz);
+  krok = h.PowtorzRuch(m);
   EXPECT_TRUE(krok.dalej);
-  EXPECT_TRUE(menuZapisz);
+  EXPECT_EQ(h.PozycjaHistorii(), 1u);
   EXPECT_EQ(m.Plansza[1][2], 5);
-  krok = h.PowtorzRuch(m, menuZapisz);
+  krok = h.PowtorzRuch(m);
   EXPECT_FALSE(krok.dalej);
   EXPECT_EQ(krok.pole, (Pole{3, 4}));
   EXPECT_EQ(m.Plansza[3][4], 6);
-  krok = h.PowtorzRuch(m, menuZapisz);
+  krok = h.PowtorzRuch(m);
   EXPECT_FALSE(krok.zastosowano);
 }
 
 TEST_F(HistoriaTest, NowyRuchPoCofnieciuUsuwaOgon) {
   Wpisz(0, 0, 1);
   Wpisz(0, 1, 2);
-  h.CofnijRuch(m, menuZapisz);
+  h.CofnijRuch(m);
   Wpisz(5, 5, 9);
   ASSERT_EQ(h.Wpisy().size(), 2u);
   EXPECT_EQ(TekstRuchu(h.Wpisy()[1]), "1(5,5)0/9");
-  EXPECT_FALSE(h.PowtorzRuch(m, menuZapisz).zastosowano);
+  EXPECT_FALSE(h.PowtorzRuch(m).zastosowano);
 }
 
 TEST_F(HistoriaTest, NotatkiCofaneCalymTekstem) {
   m.Notatki[2][2] = "93";
-  h.ZapiszRuch(RuchNotatek, 2, 2, "93", "931", menuZapisz);
+  h.ZapiszRuch(RuchNotatek, 2, 2, "93", "931");
   m.Notatki[2][2] = "931";
-  h.CofnijRuch(m, menuZapisz);
+  h.CofnijRuch(m);
   EXPECT_EQ(m.Notatki[2][2], "93");
-  h.PowtorzRuch(m, menuZapisz);
+  h.PowtorzRuch(m);
   EXPECT_EQ(m.Notatki[2][2], "931");
 }
 
@@ -87,7 +87,7 @@ TEST_F(HistoriaTest, TysiacWpisowNajstarszyWypada) {
   EXPECT_EQ(h.PozycjaHistorii(), Historia::Limit);
   EXPECT_EQ(TekstRuchu(h.Wpisy().front()), "1(0,0)1/2") << "the first change was dropped";
   int cofniete = 0;
-  while (h.CofnijRuch(m, menuZapisz).zastosowano) ++cofniete;
+  while (h.CofnijRuch(m).zastosowano) ++cofniete;
   EXPECT_EQ(cofniete, 1000);
   EXPECT_EQ(m.Plansza[0][0], 1) << "the oldest change cannot be undone";
 }

@@ -87,9 +87,9 @@ TEST(Solver, PelnaPoprawnaPlansza) {
   EXPECT_EQ(s.SprawdzKoniec(), 2);
 
   Historia h;
-  bool menuZapisz = false;
   const auto przed = m.Plansza;
-  EXPECT_FALSE(s.WstawPodpowiedz(-1, -1, h, menuZapisz, [](int) { return 0; }));
+  LosowanieZFunkcji zero([](int) { return 0; });
+  EXPECT_FALSE(s.WstawPodpowiedz(-1, -1, h, zero));
   EXPECT_EQ(m.Plansza, przed);
   EXPECT_TRUE(h.Wpisy().empty());
 }
@@ -152,13 +152,12 @@ TEST(Solver, PodpowiedzWPoluStalymNicNieZapisuje) {
   Solver s(m);
   s.RozwiazZPlanszy();
   Historia h;
-  bool menuZapisz = false;
-  const auto pole = s.WstawPodpowiedz(0, 0, h, menuZapisz, [](int) { return 0; });
+  LosowanieZFunkcji zero([](int) { return 0; });
+  const auto pole = s.WstawPodpowiedz(0, 0, h, zero);
   ASSERT_TRUE(pole);
   EXPECT_EQ(*pole, (Pole{0, 0}));
   EXPECT_EQ(m.Plansza[0][0], 5);
-  EXPECT_TRUE(h.Wpisy().empty());
-  EXPECT_TRUE(menuZapisz);
+  EXPECT_TRUE(h.Wpisy().empty());  // the game offers saving all the same: KoniecGry.PodpowiedzWPoluStalymWlaczaZapis
 }
 
 TEST(Solver, LosowaPodpowiedzPoZnacznikuBierzeNastepnyWpis) {
@@ -168,12 +167,12 @@ TEST(Solver, LosowaPodpowiedzPoZnacznikuBierzeNastepnyWpis) {
   ASSERT_EQ(s.Sciezka[0].typ, WpisSciezki::Typ::Znacznik);
   const WpisSciezki proba = s.Sciezka[1];
   Historia h;
-  bool menuZapisz = false;
   int zakres = 0;
-  const auto pole = s.WstawPodpowiedz(-1, -1, h, menuZapisz, [&](int n) {
+  LosowanieZFunkcji los([&](int n) {
     zakres = n;
     return 0;  // the marker
   });
+  const auto pole = s.WstawPodpowiedz(-1, -1, h, los);
   EXPECT_EQ(zakres, static_cast<int>(s.Sciezka.size()));
   ASSERT_TRUE(pole);
   EXPECT_EQ(*pole, (Pole{proba.x, proba.y}));

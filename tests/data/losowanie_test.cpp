@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/losowanie.h"
@@ -42,7 +44,8 @@ class LosowanieTest : public ::testing::Test {
     plik.WybierzStatystyki(trudnosc == 0, trudnosc == 1, trudnosc == 2);
   }
 
-  int Losuj(int gracz, const WarunkiLosowania& w, int trudnosc, int biezacy, const Losowanie& los) {
+  int Losuj(int gracz, const WarunkiLosowania& w, int trudnosc, int biezacy, std::function<int(int)> f) {
+    LosowanieZFunkcji los(std::move(f));
     return LosujPlansze(plik, gracz, w, trudnosc == 0, trudnosc == 1, trudnosc == 2, biezacy, los);
   }
 
@@ -148,7 +151,8 @@ TEST_F(LosowanieTest, ZrodloPozaZakresemToBladDanych) {
 TEST_F(LosowanieTest, BezPlikuLubBezTrudnosci) {
   EXPECT_EQ(Losuj(5, Bez, 1, 1, BezLosowania), BrakPlanszy);
   Otworz(Plansze, 1);
-  EXPECT_THROW(LosujPlansze(plik, 5, Bez, false, false, false, 1, BezLosowania), BladDanych);
+  LosowanieZFunkcji bez(BezLosowania);
+  EXPECT_THROW(LosujPlansze(plik, 5, Bez, false, false, false, 1, bez), BladDanych);
 }
 
 TEST_F(LosowanieTest, PozycjaWyniku) {

@@ -19,6 +19,7 @@
 #include "dialogs/pomoc.h"
 #include "dialogs/pytanie.h"
 #include "dialogs/zapisane.h"
+#include "game/przegladarka.h"
 #include "gra_testowa.h"
 #include "pudelka.h"
 
@@ -40,6 +41,11 @@ std::vector<QWidget*> Naciskane(QWidget& okno) {
   }
   return n;
 }
+
+// A printer the windows here never reach.
+struct BezDrukarki : DrukarkaPlanszy {
+  WynikDruku Drukuj(bool, QWidget*) override { return WynikDruku::Anulowana; }
+};
 
 // What a window is made with.
 struct Srodowisko {
@@ -78,26 +84,27 @@ const Okno Okna[] = {
      [](Srodowisko t) -> std::unique_ptr<QWidget> {
        // Two players: every button of the list page shows.
        t.gra.gracze().DodajGracza("Ola");
-       static bool oknoDialogu = false;
-       return std::make_unique<TfrmListaGraczy>(t.gra.gracze(), t.rozmowa, false, &oknoDialogu, Obrazy);
+       return std::make_unique<TfrmListaGraczy>(t.gra.gracze(), t.rozmowa, false, Obrazy);
      },
      7},
     {"SavedGames",
      [](Srodowisko t) -> std::unique_ptr<QWidget> {
-       return std::make_unique<TfrmListaZapisow>(t.gra, t.rozmowa, Obrazy);
+       return std::make_unique<TfrmListaZapisow>(t.gra, Obrazy);
      },
      2},
     {"Options",
-     [](Srodowisko t) -> std::unique_ptr<QWidget> { return std::make_unique<TFOpcje>(t.gra, t.rozmowa, Obrazy); },
+     [](Srodowisko t) -> std::unique_ptr<QWidget> { return std::make_unique<TFOpcje>(t.gra, Obrazy); },
      2 + 14},
     {"Help",
      [](Srodowisko t) -> std::unique_ptr<QWidget> {
-       return std::make_unique<TFPomoc>(QString::fromStdString(t.foldery.Programu.string()), Obrazy, OtwieranieAdresu{});
+       static BezPrzegladarki przegladarka;
+       return std::make_unique<TFPomoc>(QString::fromStdString(t.foldery.Programu.string()), Obrazy, przegladarka);
      },
      1 + 9},
     {"PrintOptions",
      [](Srodowisko t) -> std::unique_ptr<QWidget> {
-       return std::make_unique<TFrmDrukujOpcje>(t.rozmowa, DrukarkaPlanszy{}, Obrazy);
+       static BezDrukarki drukarka;
+       return std::make_unique<TFrmDrukujOpcje>(t.rozmowa, drukarka, Obrazy);
      },
      2 + 2},
     {"Message",
@@ -147,7 +154,8 @@ TEST(PudelkoAlarm, KomunikatIPytanie) {
 // The print options have no text: a dialog.
 TEST(PudelkoAlarm, OpcjeDrukuToOkno) {
   RozmowaNagrywajaca rozmowa;
-  TFrmDrukujOpcje d(rozmowa, DrukarkaPlanszy{}, Obrazy);
+  BezDrukarki drukarka;
+  TFrmDrukujOpcje d(rozmowa, drukarka, Obrazy);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(&d)->role(), QAccessible::Dialog);
 }
 

@@ -29,9 +29,15 @@ using namespace testy;
 
 class DrukujOpcje : public GraTestowa {
  protected:
+  // The board printer, as the program wires it.
+  struct Drukarka : DrukarkaPlanszy {
+    explicit Drukarka(DrukujOpcje& test) : test(test) {}
+    WynikDruku Drukuj(bool czysta, QWidget* o) override { return DrukujRodzaj(*test.gra, czysta, o); }
+    DrukujOpcje& test;
+  };
+
   TFrmDrukujOpcje& Okno() {
-    okno = std::make_unique<TFrmDrukujOpcje>(
-        rozmowa, [this](bool czysta, QWidget* o) { return DrukujRodzaj(*gra, czysta, o); }, Obrazy);
+    okno = std::make_unique<TFrmDrukujOpcje>(rozmowa, drukarka, Obrazy);
     okno->show();
     return *okno;
   }
@@ -76,6 +82,7 @@ class DrukujOpcje : public GraTestowa {
     return s;
   }
 
+  Drukarka drukarka{*this};
   std::unique_ptr<TFrmDrukujOpcje> okno;
 };
 

@@ -32,7 +32,7 @@ using namespace tarsel::testy;
 class GraczeOknoTest : public GraczeTest {
  protected:
   TfrmListaGraczy& Okno(bool brakGraczy = false) {
-    okno = std::make_unique<TfrmListaGraczy>(f.plik, rozmowa, brakGraczy, &rozmowa.oknoDialogu, Obrazy);
+    okno = std::make_unique<TfrmListaGraczy>(f.plik, rozmowa.nadOknem, brakGraczy, Obrazy);
     okno->show();
     return *okno;
   }

@@ -1,6 +1,7 @@
 // Shared by the players dialog tests: a player file in a temporary folder,
-// a scripted Rozmowa that also notes the game's "a box is up" flag at each
-// question, and the player file as a fresh load from disk sees it.
+// a scripted Rozmowa seen through the main window's boxes (nadOknem), which
+// also notes the window's "a box is up" flag at each question, and the
+// player file as a fresh load from disk sees it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,13 +12,15 @@
 
 #include "folder_graczy.h"
 #include "rozmowa_nagrywajaca.h"
+#include "ui/rozmowa_nad_oknem.h"
 
 struct RozmowaZFlaga : RozmowaNagrywajaca {
-  bool oknoDialogu = false;
-  std::vector<bool> flagiPytan;  // oknoDialogu while each question was up
+  tarsel::StanOkna okno;
+  tarsel::RozmowaNadOknem nadOknem{*this, okno};
+  std::vector<bool> flagiPytan;  // okno.OknoDialogu while each question was up
 
   bool Pytanie(const std::string& tekst) override {
-    flagiPytan.push_back(oknoDialogu);
+    flagiPytan.push_back(okno.OknoDialogu);
     return RozmowaNagrywajaca::Pytanie(tekst);
   }
 };

@@ -195,14 +195,15 @@ void PrintTo(const KlawiszKomunikatu& k, std::ostream* os) { *os << k.klawisz.na
 
 class KlawiszeKomunikatu : public ::testing::TestWithParam<KlawiszKomunikatu> {};
 
-TEST_P(KlawiszeKomunikatu, CloseTheBoxAndClearTheFlag) {
-  bool oknoDialogu = true;
-  TKomunikat okno(Obrazy, nullptr, &oknoDialogu);
+// (The main window's "a box is up" flag follows the box's call, not the box:
+// RozmowaOkienTest.)
+TEST_P(KlawiszeKomunikatu, CloseTheBox) {
+  TKomunikat okno(Obrazy);
   okno.Ustaw("BRAWO", ZnakBrak);
   okno.show();
   testy::Nacisnij(okno, GetParam().klawisz);
   EXPECT_EQ(okno.isVisible(), !GetParam().zamyka);
-  EXPECT_EQ(oknoDialogu, !GetParam().zamyka);
+  EXPECT_EQ(okno.result(), GetParam().zamyka ? QDialog::Accepted : QDialog::Rejected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Klawisze, KlawiszeKomunikatu,
@@ -217,15 +218,14 @@ INSTANTIATE_TEST_SUITE_P(Klawisze, KlawiszeKomunikatu,
                                            KlawiszKomunikatu{{"space", Qt::Key_Space, " "}, false}));
 
 TEST(Komunikat, TheCloseButtonClosesTheBoxAndTheRestOfTheWindowDoesNot) {
-  bool oknoDialogu = true;
-  TKomunikat okno(Obrazy, nullptr, &oknoDialogu);
+  TKomunikat okno(Obrazy);
   okno.Ustaw("BRAWO", ZnakBrak);
   okno.show();
   QTest::mouseClick(&okno, Qt::LeftButton, {}, QPoint(60, 150));
   EXPECT_TRUE(okno.isVisible());
   QTest::mouseClick(okno.findChild<QAbstractButton*>("Image2"), Qt::LeftButton);
   EXPECT_FALSE(okno.isVisible());
-  EXPECT_FALSE(oknoDialogu);
+  EXPECT_EQ(okno.result(), QDialog::Accepted);
 }
 
 TEST(Komunikat, TheTopStripDragsTheWindow) {

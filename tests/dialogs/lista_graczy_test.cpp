@@ -32,7 +32,7 @@ std::string Powtorz(const std::string& s, int n) {
 class ListaGraczyTest : public GraczeTest {
  protected:
   ListaGraczy& Otworz(bool brakGraczy = false) {
-    lista = std::make_unique<ListaGraczy>(f.plik, rozmowa, brakGraczy, &rozmowa.oknoDialogu);
+    lista = std::make_unique<ListaGraczy>(f.plik, rozmowa.nadOknem, brakGraczy);
     lista->Otworz();
     return *lista;
   }
@@ -66,7 +66,7 @@ TEST_F(ListaGraczyTest, LeavingWithoutAnyPlayerAsksAndSavesEitherWay) {
     RozmowaZFlaga r;
     nowy.Otworz();
     std::filesystem::remove(nowy.plik.SciezkaPliku());
-    ListaGraczy l(nowy.plik, r, true, &r.oknoDialogu);
+    ListaGraczy l(nowy.plik, r.nadOknem, true);
     l.Otworz();
     l.Anuluj();
     EXPECT_EQ(l.Strona(), StronaGraczy::Lista);
@@ -75,7 +75,7 @@ TEST_F(ListaGraczyTest, LeavingWithoutAnyPlayerAsksAndSavesEitherWay) {
     EXPECT_EQ(l.Zamknij(), tak);
     EXPECT_EQ(r.pytania, std::vector<std::string>{std::string(teksty::CzyWyjscBezGracza)});
     EXPECT_EQ(r.flagiPytan, std::vector<bool>{true});
-    EXPECT_FALSE(r.oknoDialogu);
+    EXPECT_FALSE(r.okno.OknoDialogu);
     EXPECT_EQ(l.WyjdzZGry(), tak);
     EXPECT_EQ(l.Wynik(), tak ? WynikGraczy::WyjdzZGry : WynikGraczy::Zamknieto);
     EXPECT_EQ(l.Strona(), StronaGraczy::Lista);

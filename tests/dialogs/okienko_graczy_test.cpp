@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_testowy.h"
 #include "game/teksty.h"
 #include "gra_testowa.h"
 
@@ -32,13 +33,13 @@ class OkienkoGraczyTest : public GraTestowa {
 
   // The dialog's stand-in: notes that it ran and the board screen it saw,
   // makes `wybrany` active and answers `wynik`.
-  tarsel::DialogGraczy Dialog(WynikGraczy wynik, int wybrany) {
-    return [this, wynik, wybrany] {
+  DialogTestowy Dialog(WynikGraczy wynik, int wybrany) {
+    return DialogTestowy{[this, wynik, wybrany](bool) {
       uruchomiony = true;
       ekranWDialogu = stan().EkranWyboru;
       gra->gracze().UstawIDGracza(wybrany);
       return wynik;
-    };
+    }};
   }
 
   bool uruchomiony = false;
@@ -65,16 +66,18 @@ TEST_P(WejscieTest, AsksAboutUnsavedMovesAndLeavesTheBoard) {
     if (p.koniec) stan().KoniecGry = tarsel::KoniecGryKoniec;
     stan().CzasSesji = 17;
   }
-  ASSERT_EQ(stan().MoznaCofnac, p.ruch);
+  ASSERT_EQ(gra->MoznaCofnac(), p.ruch);
   rozmowa.odpowiedzi = {p.odpowiedz};
   const int czasPrzed = p.naPlanszy ? WpisNaDysku(0).CZAS : 0;
 
-  const auto wynik = tarsel::OkienkoGraczy(*gra, Dialog(WynikGraczy::Wybrano, gracz));
+  DialogTestowy dialog = Dialog(WynikGraczy::Wybrano, gracz);
+  const auto wynik = tarsel::OkienkoGraczy(*gra, dialog);
 
+  // Asked and answered before it returned: nothing left waiting.
   const std::vector<std::string> pytania =
       p.pytanie ? std::vector<std::string>{std::string(tarsel::teksty::GraczeBezZapisu)} : std::vector<std::string>{};
   EXPECT_EQ(rozmowa.pytania, pytania);
-  EXPECT_FALSE(stan().OknoDialogu);
+  EXPECT_TRUE(gra->skrzynka().Pusta());
   EXPECT_EQ(uruchomiony, p.otwarte);
   EXPECT_EQ(wynik, p.otwarte ? std::optional(WynikGraczy::Wybrano) : std::nullopt);
   if (p.otwarte) {
@@ -98,19 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OkienkoGraczyTest, SavesTheCurrentPlayerBeforeTheDialog) {
   gra->Gracz().pokaz_konflikty = true;
   bool naDysku = false;
-  tarsel::OkienkoGraczy(*gra, [&] {
+  DialogTestowy dialog{[&](bool) {
     tarsel::PlikGraczy plik{foldery};
     plik.NaprawPlikGraczy(plik.OtworzPlikGraczy());
     plik.WczytajGraczy();
     naDysku = plik.Gracz(gracz).pokaz_konflikty;
     return WynikGraczy::Zamknieto;
-  });
+  }};
+  tarsel::OkienkoGraczy(*gra, dialog);
   EXPECT_TRUE(naDysku);
 }
 
 TEST_F(OkienkoGraczyTest, StartsPlayWithTheChosenPlayersKind) {
   const int ola = DodajOle();
-  const auto wynik = tarsel::OkienkoGraczy(*gra, Dialog(WynikGraczy::Wybrano, ola));
+  DialogTestowy dialog = Dialog(WynikGraczy::Wybrano, ola);
+  const auto wynik = tarsel::OkienkoGraczy(*gra, dialog);
   EXPECT_EQ(wynik, WynikGraczy::Wybrano);
   EXPECT_EQ(stan().Rodzaj, 9);
   EXPECT_EQ(stan().KoniecListy, 1);  // kind 9's two easy boards
@@ -119,7 +124,8 @@ TEST_F(OkienkoGraczyTest, StartsPlayWithTheChosenPlayersKind) {
 
 TEST_F(OkienkoGraczyTest, LeavingTheGameStartsNothing) {
   const int ola = DodajOle();
-  const auto wynik = tarsel::OkienkoGraczy(*gra, Dialog(WynikGraczy::WyjdzZGry, ola));
+  DialogTestowy dialog = Dialog(WynikGraczy::WyjdzZGry, ola);
+  const auto wynik = tarsel::OkienkoGraczy(*gra, dialog);
   EXPECT_EQ(wynik, WynikGraczy::WyjdzZGry);
   EXPECT_EQ(stan().Rodzaj, 1);
   EXPECT_EQ(stan().KoniecListy, -1);

@@ -27,7 +27,7 @@ using namespace tarsel::testy;
 class OknoOpcjiTest : public GraTestowa {
  protected:
   TFOpcje& Okno(tarsel::NoweWersje noweWersje = tarsel::NoweWersje::ZGry) {
-    okno = std::make_unique<TFOpcje>(*gra, rozmowa, Obrazy, nullptr, noweWersje);
+    okno = std::make_unique<TFOpcje>(*gra, Obrazy, nullptr, noweWersje);
     okno->show();
     return *okno;
   }

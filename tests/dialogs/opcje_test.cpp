@@ -159,7 +159,7 @@ TEST_F(OpcjeTest, OpenAndCloseWithoutChangeAsksAndStoresNothing) {
   Opcje o(*gra);
   o.Ustaw();
   o.Zamknij();
-  EXPECT_TRUE(rozmowa.pytania.empty());
+  EXPECT_TRUE(Powiedziane().pytania.empty());
   EXPECT_EQ(gra->Gracz(), przed);
   EXPECT_FALSE(std::filesystem::exists(Ustawienia()));
   EXPECT_EQ(TrescPliku(foldery.Danych / "Gra" / "gra1.xml"), statystyki);
@@ -174,8 +174,9 @@ TEST_F(OpcjeTest, AChangedClockAsksOnCloseCancelStoresNothingYesStores) {
     Kliknij(o, "prz_laczny");
     rozmowa.odpowiedzi = {odpowiedz};
     o.Zamknij();
-    EXPECT_EQ(rozmowa.pytania, std::vector<std::string>{std::string(tarsel::teksty::CzyZapisacZmiany)});
-    EXPECT_FALSE(stan().OknoDialogu);
+    EXPECT_TRUE(rozmowa.pytania.empty()) << "asked through the outbox";
+    EXPECT_EQ(Powiedziane().pytania, std::vector<std::string>{std::string(tarsel::teksty::CzyZapisacZmiany)});
+    EXPECT_TRUE(gra->skrzynka().Pusta());
     EXPECT_EQ(gra->Gracz().wyswietl_czas, odpowiedz ? 1 : 0);
     if (!odpowiedz) {
       EXPECT_EQ(gra->Gracz(), przed);
@@ -192,7 +193,7 @@ TEST_F(OpcjeTest, SymbolsFiveMarksColoursAndAsksOnClose) {
   EXPECT_TRUE(o.zmieniono_opcje());
   rozmowa.odpowiedzi = {true};
   o.Zamknij();
-  EXPECT_EQ(rozmowa.pytania.size(), 1u);
+  EXPECT_EQ(Powiedziane().pytania.size(), 1u);
   EXPECT_EQ(gra->Gracz().rodz_znakow, 2);
 }
 

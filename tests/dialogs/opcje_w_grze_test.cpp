@@ -98,10 +98,10 @@ TEST_F(OpcjeWGrze, SkippingStartedBoardsLeavesTheRandomDrawTheUntriedOne) {
   Wybierz(1, 1);  // four medium boards
   for (int nr = 0; nr < 2; ++nr) ASSERT_TRUE(gra->OtworzNowaGre(nr));
   gra->NowaGra();
-  gra->UstawNaPozycji(3);
+  gra->UstawIDGry(3);
   Zapisz({"prz_rozpoczete"});
   for (int i = 0; i < 5; ++i) {
-    gra->UstawNaPozycji(3);
+    gra->UstawIDGry(3);
     gra->Losuj();
     EXPECT_EQ(stan().IDGry, 2);
   }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "dialogs/lista_graczy.h"
+#include "dialog_testowy.h"
 #include "dialogs/poczatek_graczy.h"
 #include "folder_tymczasowy.h"
 #include "game/gra.h"
@@ -35,7 +36,7 @@ TEST(PierwszyStart, ImieGraIPowrotJakoTenSamGracz) {
   {
     auto gra = std::make_unique<Gra>(foldery, rozmowa, zegar, los);
     bool zapytano = false;
-    ASSERT_TRUE(PoczatkowaIloscGraczy(gra->gracze(), rozmowa, [&](bool brakGraczy) {
+    DialogTestowy dialog{[&](bool brakGraczy) {
       zapytano = true;
       EXPECT_TRUE(brakGraczy);
       ListaGraczy dialog(gra->gracze(), rozmowa, brakGraczy);
@@ -44,21 +45,26 @@ TEST(PierwszyStart, ImieGraIPowrotJakoTenSamGracz) {
       dialog.Zatwierdz();
       EXPECT_TRUE(dialog.Zamknij());
       return dialog.Wynik();
-    }));
+    }};
+    ASSERT_TRUE(PoczatkowaIloscGraczy(gra->gracze(), rozmowa, dialog));
     EXPECT_TRUE(zapytano);
     gra->UruchomGre();
     gra->WybierzRodzaj(9);
     gra->Gracz().pokaz_podpowiedzi = true;
     gra->Gracz().rodz_znakow = 2;
     ASSERT_TRUE(gra->OtworzNowaGre(1));
-    EXPECT_TRUE(gra->ZamknijGre());
+    bool zamknieta = false;
+    gra->ZamknijGre([&zamknieta] { zamknieta = true; });
+    gra->Dorecz();
+    EXPECT_TRUE(zamknieta);
   }
 
   auto gra = std::make_unique<Gra>(foldery, rozmowa, zegar, los);
-  ASSERT_TRUE(PoczatkowaIloscGraczy(gra->gracze(), rozmowa, [&](bool) {
+  DialogTestowy dialog{[&](bool) {
     ADD_FAILURE() << "one player: no dialog";
     return WynikGraczy::WyjdzZGry;
-  }));
+  }};
+  ASSERT_TRUE(PoczatkowaIloscGraczy(gra->gracze(), rozmowa, dialog));
   EXPECT_EQ(gra->Gracz().nazwa, "Łucja");
   gra->UruchomGre();
   EXPECT_EQ(gra->stan().Rodzaj, 9);

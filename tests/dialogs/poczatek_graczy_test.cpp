@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "dialog_testowy.h"
 #include "dialogs/poczatek_graczy.h"
 #include "folder_graczy.h"
 #include "rozmowa_nagrywajaca.h"
@@ -39,10 +40,11 @@ TEST(PoczatkowaIloscGraczy, DialogTylkoGdyNieJedenGracz) {
     if (p.plik) f.Zapisz(*p.plik);
     std::optional<bool> powiedziano;
     RozmowaNagrywajaca rozmowa;
-    const bool grac = PoczatkowaIloscGraczy(f.plik, rozmowa, [&](bool brak) {
+    DialogTestowy dialog{[&](bool brak) {
       powiedziano = brak;
       return p.odpowiedz.value_or(WynikGraczy::Wybrano);
-    });
+    }};
+    const bool grac = PoczatkowaIloscGraczy(f.plik, rozmowa, dialog);
     EXPECT_EQ(grac, p.grac) << p.opis;
     EXPECT_EQ(powiedziano, p.brakGraczy) << p.opis;
     if (p.aktywny >= 0) {
@@ -58,13 +60,14 @@ TEST(PoczatkowaIloscGraczy, NieaktualnyNumerPrzyDwochGraczachWybieraGracza) {
   FolderGraczy f;
   f.Zapisz(PlikGraczyXml(7, 7, {{4, "Ola"}, {3, "Ala"}}));
   RozmowaNagrywajaca rozmowa;
-  ASSERT_TRUE(PoczatkowaIloscGraczy(f.plik, rozmowa, [&](bool brak) {
+  DialogTestowy dialog{[&](bool brak) {
     EXPECT_FALSE(brak);
     ListaGraczy dialog(f.plik, rozmowa, brak);
     dialog.Otworz();
     EXPECT_TRUE(dialog.Zamknij());  // Esc on the list
     return dialog.Wynik();
-  }));
+  }};
+  ASSERT_TRUE(PoczatkowaIloscGraczy(f.plik, rozmowa, dialog));
   EXPECT_EQ(f.plik.IDGracza(), 3) << "the first row, Ala";
   EXPECT_EQ(f.plik.Gracz(f.plik.IDGracza()).nazwa, "Ala");
   PlikGraczy zDysku(f.plik.foldery());
@@ -82,10 +85,11 @@ TEST(PoczatkowaIloscGraczy, NieczytelnyPlikGraczyJestOdkladany) {
   f.Zapisz(zly);
   RozmowaNagrywajaca rozmowa;
   std::optional<bool> powiedziano;
-  EXPECT_TRUE(PoczatkowaIloscGraczy(f.plik, rozmowa, [&](bool brak) {
+  DialogTestowy dialog{[&](bool brak) {
     powiedziano = brak;
     return WynikGraczy::Wybrano;
-  }));
+  }};
+  EXPECT_TRUE(PoczatkowaIloscGraczy(f.plik, rozmowa, dialog));
   EXPECT_EQ(powiedziano, std::nullopt) << "one player: no dialog";
   EXPECT_EQ(f.plik.IDGracza(), 1);
   EXPECT_EQ(f.plik.Gracz(1).nazwa, "Ala");

@@ -10,6 +10,7 @@
 
 #include "dialogs/strony_pomocy.h"
 #include "folder_tymczasowy.h"
+#include "przegladarka_nagrywajaca.h"
 #include "przeciaganie.h"
 #include "pudelka.h"
 
@@ -40,7 +41,8 @@ QString Zrodlo(const TFPomoc& okno) { return okno.Przegladarka().source().toLoca
 
 TEST(Pomoc, OknoMaRozmiarIUkladCzesci) {
   FolderPomocy f;
-  TFPomoc okno(f.Sciezka(), Obrazy, {});
+  PrzegladarkaNagrywajaca przegladarka;
+  TFPomoc okno(f.Sciezka(), Obrazy, przegladarka);
   EXPECT_EQ(okno.size(), QSize(800, 600));
   EXPECT_TRUE(okno.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(okno.findChild<QLabel*>("Image1")->geometry(), QRect(0, 0, 800, 25));
@@ -56,14 +58,16 @@ TEST(Pomoc, PierwszaStronaToWstepZArgumentamiIBez) {
   for (const QStringList& argumenty : {QStringList(), QStringList{"/opt/Tarsel SUDOKU"}})
     EXPECT_EQ(PierwszaStronaPomocy(argumenty), "Pomoc/wstep.html");
   FolderPomocy f;
-  TFPomoc okno(f.Sciezka(), Obrazy, {});
+  PrzegladarkaNagrywajaca przegladarka;
+  TFPomoc okno(f.Sciezka(), Obrazy, przegladarka);
   EXPECT_TRUE(Zrodlo(okno).endsWith("/Pomoc/wstep.html")) << Zrodlo(okno).toStdString();
   EXPECT_EQ(okno.Przegladarka().documentTitle(), QString::fromUtf8("Wstęp"));
 }
 
 TEST(Pomoc, KazdyObszarMenuOtwieraSwojaStrone) {
   FolderPomocy f;
-  TFPomoc okno(f.Sciezka(), Obrazy, {});
+  PrzegladarkaNagrywajaca przegladarka;
+  TFPomoc okno(f.Sciezka(), Obrazy, przegladarka);
   okno.show();
   // From the last topic up, so that each click changes the page.
   for (auto t = TematyPomocy.rbegin(); t != TematyPomocy.rend(); ++t) {
@@ -81,7 +85,8 @@ TEST(Pomoc, KazdyObszarMenuOtwieraSwojaStrone) {
 
 TEST(Pomoc, BrakujacaStronaJestZglaszanaAOknoDzialaDalej) {
   FolderPomocy f({"Pomoc/wstep.html", "Pomoc/gracze.html"});
-  TFPomoc okno(f.Sciezka(), Obrazy, {});
+  PrzegladarkaNagrywajaca przegladarka;
+  TFPomoc okno(f.Sciezka(), Obrazy, przegladarka);
   okno.show();
   EXPECT_TRUE(okno.Przegladarka().toPlainText().contains(QString::fromUtf8("Nie można znaleźć pliku: Pomoc/wstep.html")));
   QTest::mouseClick(okno.findChild<QLabel*>("Image3"), Qt::LeftButton);
@@ -96,8 +101,9 @@ TEST(Pomoc, BrakujacaStronaJestZglaszanaAOknoDzialaDalej) {
 TEST(Pomoc, OdnosnikiLokalneWOknieInneWPrzegladarce) {
   FolderPomocy f({"Pomoc/wstep.html"});
   f.folder.Zapisz("Pomoc/wstep.html", "<html><body><p><a href=\"historia.html\">h</a></p></body></html>");
-  std::vector<QUrl> otwarte;
-  TFPomoc okno(f.Sciezka(), Obrazy, [&](const QUrl& u) { otwarte.push_back(u); });
+  PrzegladarkaNagrywajaca przegladarka;
+  const std::vector<QUrl>& otwarte = przegladarka.otwarte;
+  TFPomoc okno(f.Sciezka(), Obrazy, przegladarka);
   QTextBrowser& p = okno.Przegladarka();
   emit p.anchorClicked(QUrl("historia.html"));
   EXPECT_TRUE(Zrodlo(okno).endsWith("/Pomoc/historia.html"));
@@ -122,7 +128,8 @@ TEST(Pomoc, OdnosnikiLokalneWOknieInneWPrzegladarce) {
 
 TEST(Pomoc, PasekTytuluPrzesuwaOkno) {
   FolderPomocy f;
-  TFPomoc okno(f.Sciezka(), Obrazy, {});
+  PrzegladarkaNagrywajaca przegladarka;
+  TFPomoc okno(f.Sciezka(), Obrazy, przegladarka);
   okno.show();
   EXPECT_EQ(Przeciagnij(okno, QPoint(300, 10), QPoint(-40, 25)), QPoint(-40, 25));
   EXPECT_EQ(Przeciagnij(okno, QPoint(10, 24), QPoint(13, -7)), QPoint(13, -7));
@@ -133,7 +140,8 @@ TEST(Pomoc, PasekTytuluPrzesuwaOkno) {
 
 TEST(Pomoc, ZamknieciePrzezKontrolkeZamkniecia) {
   FolderPomocy f;
-  TFPomoc okno(f.Sciezka(), Obrazy, {});
+  PrzegladarkaNagrywajaca przegladarka;
+  TFPomoc okno(f.Sciezka(), Obrazy, przegladarka);
   okno.show();
   QTest::mouseClick(okno.findChild<QLabel*>("Image1"), Qt::LeftButton, {}, QPoint(700, 10));
   EXPECT_TRUE(okno.isVisible());

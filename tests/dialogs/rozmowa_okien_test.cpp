@@ -11,6 +11,7 @@
 
 #include "game/teksty.h"
 #include "pudelka.h"
+#include "ui/rozmowa_nad_oknem.h"
 
 namespace tarsel {
 namespace {
@@ -26,6 +27,8 @@ struct Widziane {
   QString tytul;
   QString tekst;
   bool znakOk = false;
+  const bool* flaga = nullptr;  // the main window's "a box is up"
+  bool flagaWPudelku = false;   // as it was while the box was up
 };
 
 // Once the box's own event loop runs, records it and presses k on it, which
@@ -46,6 +49,7 @@ void NacisnijWOtwartym(const Klawisz& k, Widziane& w) {
     w.tytul = okno->windowTitle();
     w.tekst = okno->findChild<QLabel*>("lbl1")->text();
     if (auto* z = okno->findChild<QLabel*>("znaczek_ok")) w.znakOk = !z->isHidden();
+    if (w.flaga) w.flagaWPudelku = *w.flaga;
     testy::Nacisnij(*okno, k);
     if (okno->isVisible()) {
       ADD_FAILURE() << "the key left the box open";
@@ -54,13 +58,16 @@ void NacisnijWOtwartym(const Klawisz& k, Widziane& w) {
   });
 }
 
+// The boxes over the main window, as the program has them: the game's own
+// boxes, with the window's flag held while each is up.
 class RozmowaOkienTest : public ::testing::Test {
  protected:
-  RozmowaOkienTest() { rozmowa.UstawFlageOkna(&oknoDialogu); }
+  RozmowaOkienTest() { w.flaga = &stanOkna.OknoDialogu; }
 
   QWidget glowne;
-  RozmowaOkien rozmowa{Obrazy, &glowne};
-  bool oknoDialogu = true;
+  RozmowaOkien pudelka{Obrazy, &glowne};
+  StanOkna stanOkna;
+  RozmowaNadOknem rozmowa{pudelka, stanOkna};
   Widziane w;
 };
 
@@ -81,8 +88,9 @@ TEST_P(PytanieOkien, AsksModallyOverTheParentAndReturnsTheAnswer) {
   EXPECT_EQ(w.rodzic, &glowne);
   EXPECT_EQ(w.tytul, "Tarsel SUDOKU - Pytanie");  // a title a screen reader can say
   EXPECT_EQ(w.tekst, QString::fromUtf8("Czy na pewno chcesz się poddać\ni zobaczyć poprawne rozwiązanie?"));
-  // The caller sets and clears the flag around a question.
-  EXPECT_TRUE(oknoDialogu);
+  // The flag is up while the question is, and down again after.
+  EXPECT_TRUE(w.flagaWPudelku);
+  EXPECT_FALSE(stanOkna.OknoDialogu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Klawisze, PytanieOkien,
@@ -90,26 +98,31 @@ INSTANTIATE_TEST_SUITE_P(Klawisze, PytanieOkien,
                                            Odpowiedz{{"A", Qt::Key_A, "A", Qt::ShiftModifier}, false},
                                            Odpowiedz{testy::Esc, false}));
 
-TEST_F(RozmowaOkienTest, AMessageIsShownModallyAndClearsTheFlagWhenClosed) {
+TEST_F(RozmowaOkienTest, AMessageAboutTheBoardIsShownModallyWithTheFlagUpUntilItCloses) {
   NacisnijWOtwartym(testy::Esc, w);
-  rozmowa.PokazKomunikat(std::string(teksty::DoRozwiazania), ZnakSukces);
+  rozmowa.PokazKomunikatNadPlansza(std::string(teksty::DoRozwiazania), ZnakSukces);
   EXPECT_TRUE(w.otwarte);
   EXPECT_TRUE(w.modalne);
   EXPECT_EQ(w.rodzic, &glowne);
   EXPECT_EQ(w.tytul, "Tarsel SUDOKU - Komunikat");
   EXPECT_EQ(w.tekst, QString::fromUtf8("Ta plansza sudoku\njest do rozwiązania."));
   EXPECT_TRUE(w.znakOk);
-  EXPECT_FALSE(oknoDialogu);
+  EXPECT_TRUE(w.flagaWPudelku);
+  EXPECT_FALSE(stanOkna.OknoDialogu);
 }
 
 TEST_F(RozmowaOkienTest, EachCallOpensAFreshBox) {
   NacisnijWOtwartym({"o", Qt::Key_O, "o"}, w);
   rozmowa.PokazKomunikat("pierwszy", ZnakSukces);
   Widziane drugie;
+  drugie.flaga = &stanOkna.OknoDialogu;
   NacisnijWOtwartym({"o", Qt::Key_O, "o"}, drugie);
   rozmowa.PokazKomunikat("drugi", ZnakBrak);
   EXPECT_EQ(drugie.tekst, "drugi");
   EXPECT_FALSE(drugie.znakOk);
+  // Any other message leaves the board its selection.
+  EXPECT_FALSE(w.flagaWPudelku);
+  EXPECT_FALSE(drugie.flagaWPudelku);
   // None is left behind.
   EXPECT_TRUE(glowne.findChildren<QDialog*>().isEmpty());
 }

@@ -23,7 +23,7 @@ using namespace tarsel::testy;
 class ZapisaneOknoTest : public ZapisyTest {
  protected:
   TfrmListaZapisow& Okno() {
-    okno = std::make_unique<TfrmListaZapisow>(*gra, rozmowa, Obrazy);
+    okno = std::make_unique<TfrmListaZapisow>(*gra, Obrazy);
     okno->show();
     return *okno;
   }

@@ -13,16 +13,30 @@ constexpr std::uint16_t Klawisze(std::initializer_list<int> k) {
 
 }  // namespace
 
+// The second write records nothing, and drops the move there was to redo.
 TEST_F(GraTestowa, TaSamaCyfraDwaRazyToJedenRuch) {
   Otworz(0);
   const Pole p = PustePola()[0];
   Wpisz(p, 5);
-  stan().MoznaPowtorzyc = true;
+  Wpisz(PustePola()[1], 6);
+  gra->Cofnij();
+  ASSERT_TRUE(gra->MoznaPowtorzyc());
   Wpisz(p, 5);
   EXPECT_EQ(gra->historia().PozycjaHistorii(), 1u);
-  EXPECT_TRUE(stan().MoznaCofnac);
-  EXPECT_FALSE(stan().MoznaPowtorzyc);
+  EXPECT_TRUE(gra->MoznaCofnac());
+  EXPECT_FALSE(gra->MoznaPowtorzyc());
   EXPECT_TRUE(stan().MenuZapisz);
+}
+
+// A digit written over the same digit is no move: nothing to undo, so
+// leaving asks nothing, though the game menu offers saving.
+TEST_F(GraTestowa, TaSamaCyfraWlaczaZapisBezRuchuDoCofniecia) {
+  Otworz(0);
+  ASSERT_FALSE(stan().MenuZapisz);
+  Wpisz(PustePola()[0], 0);
+  EXPECT_TRUE(stan().MenuZapisz);
+  EXPECT_FALSE(gra->MoznaCofnac());
+  EXPECT_FALSE(gra->NiezapisaneRuchy());
 }
 
 TEST_F(GraTestowa, KrokKlawiaturyBierzeNajwyzszaCyfre) {
@@ -48,11 +62,6 @@ TEST_F(GraTestowa, KrokKlawiaturyBierzeNajwyzszaCyfre) {
   EXPECT_EQ(model().Notatki[p.x][p.y], "");
   EXPECT_EQ(gra->historia().PozycjaHistorii(), przed + 1);
   EXPECT_EQ(gra->historia().Wpisy().back().stare, "52");
-
-  // The open game menu keeps the keys away.
-  stan().MenuRozwiniete = true;
-  gra->KrokKlawiatury(Klawisze({9}), false);
-  EXPECT_EQ(model().Plansza[p.x][p.y], 0);
 }
 
 TEST_F(GraTestowa, StalePoleIgnorujeWszystko) {
@@ -67,7 +76,7 @@ TEST_F(GraTestowa, StalePoleIgnorujeWszystko) {
   EXPECT_EQ(model().Plansza[0][0], dana);
   EXPECT_EQ(model().Notatki[0][0], "");
   EXPECT_EQ(gra->historia().PozycjaHistorii(), 0u);
-  EXPECT_FALSE(stan().MoznaCofnac);
+  EXPECT_FALSE(gra->MoznaCofnac());
 }
 
 TEST_F(GraTestowa, NotatkiTylkoNaPustymPoluBezKandydatow) {
@@ -112,33 +121,35 @@ TEST_F(GraTestowa, CofnijIPowtorzPrzesuwajaZaznaczenie) {
   gra->Cofnij();
   EXPECT_EQ(model().Plansza[puste[1].x][puste[1].y], 0);
   EXPECT_EQ((Pole{stan().ZaznaczoneX, stan().ZaznaczoneY}), puste[1]);
-  EXPECT_TRUE(stan().MoznaCofnac);
-  EXPECT_TRUE(stan().MoznaPowtorzyc);
+  EXPECT_TRUE(gra->MoznaCofnac());
+  EXPECT_TRUE(gra->MoznaPowtorzyc());
+  EXPECT_TRUE(stan().MenuZapisz);
   gra->Cofnij();
-  EXPECT_FALSE(stan().MoznaCofnac);
+  EXPECT_FALSE(gra->MoznaCofnac());
   EXPECT_FALSE(stan().MenuZapisz);
   EXPECT_EQ(model().Kandydaci, kandydaci);  // refreshed from the board
 
   gra->Powtorz();
   EXPECT_EQ(model().Plansza[puste[0].x][puste[0].y], 4);
-  EXPECT_TRUE(stan().MoznaPowtorzyc);
+  EXPECT_TRUE(gra->MoznaPowtorzyc());
+  EXPECT_TRUE(stan().MenuZapisz);
   gra->Powtorz();
-  EXPECT_FALSE(stan().MoznaPowtorzyc);
+  EXPECT_FALSE(gra->MoznaPowtorzyc());
   EXPECT_EQ((Pole{stan().ZaznaczoneX, stan().ZaznaczoneY}), puste[1]);
 
   // Undo then a new change: the redo tail is gone.
   gra->Cofnij();
   Wpisz(puste[2], 1);
-  EXPECT_FALSE(stan().MoznaPowtorzyc);
+  EXPECT_FALSE(gra->MoznaPowtorzyc());
   gra->Powtorz();
   EXPECT_EQ(model().Plansza[puste[1].x][puste[1].y], 0);
 
   // Undo down to 0: leaving asks nothing.
   gra->Cofnij();
   gra->Cofnij();
-  EXPECT_FALSE(stan().MoznaCofnac);
+  EXPECT_FALSE(gra->MoznaCofnac());
   gra->NowaGra();
-  EXPECT_TRUE(rozmowa.pytania.empty());
+  EXPECT_TRUE(Powiedziane().pytania.empty());
   EXPECT_EQ(stan().EkranWyboru, 1);
 }
 
@@ -148,8 +159,11 @@ TEST_F(GraTestowa, WyjscieZNiezapisanymiRuchamiPyta) {
   rozmowa.odpowiedzi = {false};
   gra->NowaGra();
   EXPECT_EQ(stan().EkranWyboru, 0);
-  EXPECT_EQ(rozmowa.pytania.back(), "Gra nie jest zapisana.\r\nCzy mimo to rozpocząć nową grę?");
+  EXPECT_TRUE(rozmowa.pytania.empty()) << "asked only once the operation has returned";
+  EXPECT_EQ(Powiedziane().pytania.back(), "Gra nie jest zapisana.\r\nCzy mimo to rozpocząć nową grę?");
+  EXPECT_EQ(stan().EkranWyboru, 0);
   rozmowa.odpowiedzi = {true};
   gra->NowaGra();
+  Powiedziane();
   EXPECT_EQ(stan().EkranWyboru, 1);
 }

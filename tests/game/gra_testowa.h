@@ -1,6 +1,8 @@
 // A whole game on real files: a program folder with the fixture board files,
 // a temporary user data folder with one player, a scripted Rozmowa, a clock
-// moved by hand and a seeded random generator.
+// moved by hand and a seeded random generator. What the game says waits in
+// its outbox; Powiedziane() delivers it to the scripted Rozmowa, as the
+// window does once an event has done its work.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "data/plik_plansz.h"
 #include "data/statystyki.h"
 #include "data/zapisy.h"
+#include "dostep_testowy.h"
 #include "folder_tymczasowy.h"
 #include "game/gra.h"
 #include "rozmowa_nagrywajaca.h"
@@ -51,8 +54,13 @@ class GraTestowa : public ::testing::Test {
     gracz = g.IDGracza();
   }
 
-  tarsel::StanGry& stan() { return gra->stan(); }
+  tarsel::StanGry& stan() { return tarsel::DostepTestowy::Stan(*gra); }
   const tarsel::Model& model() { return gra->model(); }
+  // The outbox delivered: the messages shown and the questions answered.
+  RozmowaNagrywajaca& Powiedziane() {
+    gra->Dorecz();
+    return rozmowa;
+  }
 
   // Kind 1 at the difficulty, as the selection screen builds it.
   void Wybierz(int rodzaj = 1, int trudnosc = 0) {
@@ -88,6 +96,18 @@ class GraTestowa : public ::testing::Test {
   void Wpisz(tarsel::Pole p, int v) {
     gra->Zaznacz(p);
     gra->WpiszWartosc(v);
+  }
+
+  // The history of the open board left with one move to undo, or none,
+  // whether the game is over or not; the selection stays.
+  void RuchDoCofniecia(bool jest) {
+    const int koniec = stan().KoniecGry;
+    const tarsel::Pole zaznaczone{stan().ZaznaczoneX, stan().ZaznaczoneY};
+    stan().KoniecGry = 0;
+    while (gra->MoznaCofnac()) gra->Cofnij();
+    if (jest) Wpisz(PustePola().front(), 1);
+    gra->Zaznacz(zaznaczone);
+    stan().KoniecGry = koniec;
   }
 
   // A digit that is wrong at p: a peer's digit... any digit but the solution's.

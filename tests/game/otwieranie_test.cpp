@@ -12,7 +12,7 @@ TEST_F(GraTestowa, NowaGraPokazujePlanszeILiczyProbe) {
   EXPECT_EQ(stan().IDGry, 3);
   EXPECT_EQ(gra->Gracz().sud_plansza[1][0], 3);
   EXPECT_EQ(stan().KoniecGry, 0);
-  EXPECT_FALSE(stan().MoznaCofnac);
+  EXPECT_FALSE(gra->MoznaCofnac());
   EXPECT_FALSE(stan().MenuZapisz);
   EXPECT_TRUE(stan().MenuDrukuj);
   EXPECT_FALSE(stan().GraZapisana);
@@ -24,7 +24,7 @@ TEST_F(GraTestowa, NowaGraPokazujePlanszeILiczyProbe) {
   int zKandydatami = 0;
   for (const Pole& p : PustePola()) zKandydatami += model().Kandydaci[p.x][p.y] != 0;
   EXPECT_EQ(zKandydatami, static_cast<int>(PustePola().size()));
-  EXPECT_TRUE(rozmowa.komunikaty.empty());
+  EXPECT_TRUE(Powiedziane().komunikaty.empty());
 
   ASSERT_TRUE(gra->OtworzNowaGre(3));
   EXPECT_EQ(WpisNaDysku(3).IL_PROB, 2);
@@ -57,7 +57,7 @@ TEST_F(GraTestowa, BrakPlikuPlanszMowiONimIZostawiaWybor) {
   std::filesystem::rename(plik, schowany);
 
   EXPECT_FALSE(gra->OtworzNowaGre(2));
-  ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
+  ASSERT_EQ(Powiedziane().komunikaty.size(), 1u);
   EXPECT_EQ(rozmowa.komunikaty[0],
             (RozmowaNagrywajaca::Komunikat{
                 "Nie można znaleźć pliku PLANSZY: plansza1.xml.\n\rProszę ponownie zainstalować grę.", ZnakBlad}));
@@ -80,7 +80,7 @@ TEST_F(GraTestowa, PlikPlanszCzytanyOdNowaDlaKazdejPlanszy) {
   gra->NowaGra();
   ASSERT_EQ(stan().EkranWyboru, 1);
   EXPECT_FALSE(gra->OtworzNowaGre(2));
-  ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
+  ASSERT_EQ(Powiedziane().komunikaty.size(), 1u);
   EXPECT_EQ(rozmowa.komunikaty[0].tekst,
             "Nie można znaleźć pliku PLANSZY: plansza1.xml.\n\rProszę ponownie zainstalować grę.");
 }
@@ -98,6 +98,7 @@ TEST_F(GraTestowa, UszkodzonaPlanszaNieZmieniaOtwartejGry) {
                 "<PLANSZA><X_0>x.</X_0></PLANSZA></SUDOKU></PLANSZE>");
   rozmowa.odpowiedzi = {true};
   gra->NowaGra();
+  Powiedziane();
   gra->WybierzRodzaj(9);
   EXPECT_THROW(gra->OtworzNowaGre(0), BladDanych);
   EXPECT_EQ(stan().EkranWyboru, 1);
@@ -162,7 +163,7 @@ TEST_F(GraTestowa, ZapisanaGraWracaZCzasemIPozycja) {
   EXPECT_EQ(stan().CzasBazowy, 5);
   EXPECT_EQ(gra->CzasRozgrywki(), 5);
   EXPECT_EQ(WpisNaDysku(2).IL_PROB, 3);
-  EXPECT_FALSE(stan().MoznaCofnac);
+  EXPECT_FALSE(gra->MoznaCofnac());
 }
 
 TEST_F(GraTestowa, UruchomGreBierzeRodzajGraczaIZapisy) {
@@ -177,7 +178,7 @@ TEST_F(GraTestowa, UruchomGreBierzeRodzajGraczaIZapisy) {
     EXPECT_GE(stan().KoniecListy, 0);
     EXPECT_TRUE(stan().MenuNowa && stan().MenuOdNowa);
     EXPECT_FALSE(stan().MenuWczytaj);
-    EXPECT_FALSE(stan().MoznaCofnac || stan().MoznaPowtorzyc);
+    EXPECT_FALSE(gra->MoznaCofnac() || gra->MoznaPowtorzyc());
   }
   ASSERT_TRUE(gra->OtworzNowaGre(1));
   Wpisz(PustePola()[0], 2);

@@ -52,7 +52,7 @@ class UruchomienieTest : public GraTestowa {
 TEST_F(UruchomienieTest, BrakPlikuPlanszRodzajuGraczaNieZamykaGry) {
   fs::remove(foldery.Programu / "Plansza" / "plansza1.xml");
   Uruchom();
-  ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
+  ASSERT_EQ(Powiedziane().komunikaty.size(), 1u);
   EXPECT_EQ(rozmowa.komunikaty[0], (RozmowaNagrywajaca::Komunikat{TekstBrakuPlikuPlansz("plansza1.xml"), ZnakBlad}));
   EXPECT_EQ(stan().EkranWyboru, 1);
   EXPECT_EQ(stan().Rodzaj, 1);
@@ -64,7 +64,7 @@ TEST_F(UruchomienieTest, BrakPlikuPlanszRodzajuGraczaNieZamykaGry) {
   gra->WybierzRodzaj(2);
   EXPECT_GE(stan().KoniecListy, 0);
   EXPECT_TRUE(gra->OtworzNowaGre(0));
-  EXPECT_EQ(rozmowa.komunikaty.size(), 1u);
+  EXPECT_EQ(Powiedziane().komunikaty.size(), 1u);
 }
 
 // A record file with a value that cannot be read: kept aside, rebuilt, told
@@ -102,14 +102,14 @@ TEST_F(UruchomienieTest, NieczytelnyPlikRekordowJestOdkladany) {
     const bool zapisy = std::string(p.plik).starts_with("gra_tl");
     const bool innyRodzaj = std::string(p.plik) == "gra4.xml";
     if (innyRodzaj) {
-      EXPECT_TRUE(rozmowa.komunikaty.empty()) << "another kind's file is read when that kind is chosen";
+      EXPECT_TRUE(Powiedziane().komunikaty.empty()) << "another kind's file is read when that kind is chosen";
       gra->WybierzRodzaj(4);
     }
     if (zapisy) {
-      EXPECT_TRUE(rozmowa.komunikaty.empty()) << "the saved games are read when a board opens";
+      EXPECT_TRUE(Powiedziane().komunikaty.empty()) << "the saved games are read when a board opens";
       EXPECT_TRUE(gra->OtworzNowaGre(0));
     }
-    ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
+    ASSERT_EQ(Powiedziane().komunikaty.size(), 1u);
     const std::string& tekst = rozmowa.komunikaty[0].tekst;
     EXPECT_NE(tekst.find("Gra/" + std::string(p.plik)), std::string::npos) << tekst;
     EXPECT_NE(tekst.find(p.element), std::string::npos) << tekst;
@@ -125,7 +125,7 @@ TEST_F(UruchomienieTest, NieczytelnyPlikRekordowJestOdkladany) {
     Uruchom();
     gra->WybierzRodzaj(innyRodzaj ? 4 : 1);
     gra->OtworzNowaGre(0);
-    EXPECT_TRUE(rozmowa.komunikaty.empty());
+    EXPECT_TRUE(Powiedziane().komunikaty.empty());
   }
 }
 

@@ -16,7 +16,7 @@ TEST_F(GraTestowa, ZapisBezRuchuNicNieRobi) {
   gra->ZapiszGre();
   EXPECT_EQ(WpisNaDysku(4).IL_ZAPISOW, 1);
   gra->ZapiszGre();  // right after a save: no question, nothing written
-  EXPECT_TRUE(rozmowa.pytania.empty());
+  EXPECT_TRUE(Powiedziane().pytania.empty());
   EXPECT_EQ(WpisNaDysku(4).IL_ZAPISOW, 1);
 }
 
@@ -27,18 +27,15 @@ TEST_F(GraTestowa, ZapisZapisujePozycjeICzyściHistorie) {
   Wpisz(puste[0], r[puste[0].x][puste[0].y]);
   gra->Zaznacz(puste[1]);
   gra->PrzelaczNotatke(7);
-  stan().MenuRozwiniete = true;
-  stan().PodswietlonyWiersz = 4;
   stan().CzasSesji = 12;
 
   gra->ZapiszGre();
-  EXPECT_FALSE(stan().MenuRozwiniete);
-  EXPECT_EQ(stan().PodswietlonyWiersz, 0);
+  EXPECT_TRUE(gra->skrzynka().Pusta());
   EXPECT_TRUE(stan().GraZapisana);
   EXPECT_TRUE(stan().MenuWczytaj);
   EXPECT_FALSE(stan().MenuZapisz);
-  EXPECT_FALSE(stan().MoznaCofnac);
-  EXPECT_FALSE(stan().MoznaPowtorzyc);
+  EXPECT_FALSE(gra->MoznaCofnac());
+  EXPECT_FALSE(gra->MoznaPowtorzyc());
   EXPECT_EQ(gra->historia().PozycjaHistorii(), 0u);
   const WpisListy naDysku = WpisNaDysku(4);
   EXPECT_EQ(naDysku.IL_ZAPISOW, 1);
@@ -59,9 +56,9 @@ TEST_F(GraTestowa, DrugiZapisPytaOZastapienie) {
   // Cancelled: nothing written, the move can still be undone.
   rozmowa.odpowiedzi = {false};
   gra->ZapiszGre();
-  ASSERT_EQ(rozmowa.pytania, std::vector<std::string>{std::string(teksty::CzyZastapicZapis)});
-  EXPECT_FALSE(stan().OknoDialogu);
-  EXPECT_TRUE(stan().MoznaCofnac);
+  ASSERT_EQ(Powiedziane().pytania, std::vector<std::string>{std::string(teksty::CzyZastapicZapis)});
+  EXPECT_TRUE(gra->skrzynka().Pusta());
+  EXPECT_TRUE(gra->MoznaCofnac());
   EXPECT_EQ(gra->historia().PozycjaHistorii(), 1u);
   EXPECT_EQ(WpisNaDysku(5).IL_ZAPISOW, 1);
   EXPECT_EQ(ZapisNaDysku(5)->Plansza[puste[1].x][puste[1].y], 0);
@@ -69,8 +66,9 @@ TEST_F(GraTestowa, DrugiZapisPytaOZastapienie) {
   // Answered yes: replaced.
   rozmowa.odpowiedzi = {true};
   gra->ZapiszGre();
-  EXPECT_EQ(rozmowa.pytania.size(), 2u);
-  EXPECT_FALSE(stan().MoznaCofnac);
+  EXPECT_EQ(WpisNaDysku(5).IL_ZAPISOW, 1) << "saved only on the answer";
+  EXPECT_EQ(Powiedziane().pytania.size(), 2u);
+  EXPECT_FALSE(gra->MoznaCofnac());
   EXPECT_EQ(WpisNaDysku(5).IL_ZAPISOW, 2);
   EXPECT_EQ(ZapisNaDysku(5)->Plansza[puste[1].x][puste[1].y], r[puste[1].x][puste[1].y]);
 }
@@ -85,7 +83,7 @@ TEST_F(GraTestowa, NieudanyZapisZostawiaHistorie) {
   std::filesystem::remove(plik);
   std::filesystem::create_directory(plik);
   EXPECT_THROW(gra->ZapiszGre(), BladDanych);
-  EXPECT_TRUE(stan().MoznaCofnac);
+  EXPECT_TRUE(gra->MoznaCofnac());
   EXPECT_FALSE(stan().GraZapisana);
   EXPECT_EQ(gra->lista()[6].IL_ZAPISOW, 0);
   EXPECT_EQ(WpisNaDysku(6).IL_ZAPISOW, 0);
@@ -111,10 +109,17 @@ TEST_F(GraTestowa, ZapiszCzasPrzyWyjsciuIZaczynaniuOdNowa) {
 }
 
 TEST_F(GraTestowa, ZamkniecieZapisujeGraczaICzas) {
+  // Whether the window may close, once the question was answered.
+  const auto zamknij = [this] {
+    bool zamknieta = false;
+    gra->ZamknijGre([&zamknieta] { zamknieta = true; });
+    Powiedziane();
+    return zamknieta;
+  };
   // The selection screen: nothing asked, no time committed.
   Wybierz();
-  gra->UstawNaPozycji(6);
-  EXPECT_TRUE(gra->ZamknijGre());
+  gra->UstawIDGry(6);
+  EXPECT_TRUE(zamknij());
   EXPECT_TRUE(rozmowa.pytania.empty());
   {
     PlikGraczy naDysku(foldery);
@@ -128,15 +133,15 @@ TEST_F(GraTestowa, ZamkniecieZapisujeGraczaICzas) {
   Wpisz(PustePola()[0], 1);
   stan().CzasSesji = 8;
   rozmowa.odpowiedzi = {false};
-  EXPECT_FALSE(gra->ZamknijGre());
+  EXPECT_FALSE(zamknij());
   EXPECT_EQ(rozmowa.pytania.back(), "Gra nie jest zapisana.\r\nCzy mimo to wyjść z programu?");
   EXPECT_EQ(WpisNaDysku(6).CZAS, 0);
   rozmowa.odpowiedzi = {true};
-  EXPECT_TRUE(gra->ZamknijGre());
+  EXPECT_TRUE(zamknij());
   EXPECT_EQ(WpisNaDysku(6).CZAS, 8);
 
   // A finished board asks nothing.
   stan().KoniecGry = KoniecGryKoniec;
-  EXPECT_TRUE(gra->ZamknijGre());
+  EXPECT_TRUE(zamknij());
   EXPECT_EQ(rozmowa.pytania.size(), 2u);
 }

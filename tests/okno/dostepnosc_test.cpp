@@ -43,15 +43,20 @@ void Sluchaj(QAccessibleEvent* e) {
   slyszane.push_back(z);
 }
 
+// A reader that listens all the time.
+struct CzytnikSluchajacy : CzytnikEkranu {
+  bool Slucha() const override { return true; }
+  void Powiadom(QAccessibleEvent* e) override { Sluchaj(e); }
+};
+
 // A main window on the fixture boards with one player, on the selection
 // screen, with a reader listening.
 class Czytnik : public ::testing::Test {
  protected:
   Czytnik() {
     testy::KopiujPlansze(folder.Sciezka());
-    glowna = testy::NoweOknoGry(folder.Sciezka(), rozmowa);
-    glowna->czytnikSlucha = [] { return true; };
-    glowna->doCzytnika = &Sluchaj;
+    glowna = testy::NoweOknoGry(folder.Sciezka(), rozmowa, porty);
+    glowna->UstawCzytnik(czytnik);
     glowna->Klatka();
     slyszane.clear();
   }
@@ -124,6 +129,8 @@ class Czytnik : public ::testing::Test {
 
   FolderTymczasowy folder;
   RozmowaNagrywajaca rozmowa;
+  testy::PortyOkna porty;
+  CzytnikSluchajacy czytnik;
   std::unique_ptr<TGlowna> glowna;
 };
 
@@ -196,6 +203,7 @@ TEST_F(Czytnik, WierszListyMowiStanPlanszy) {
        [this](Gra& g) {
          rozmowa.odpowiedzi = {true};
          g.PoddajeSie();
+         g.Dorecz();
        },
        ", poddana"},
       {3, [&](Gra& g) { wpisz(g, true); }, ", rozwiązana"},
@@ -213,6 +221,7 @@ TEST_F(Czytnik, WierszListyMowiStanPlanszy) {
     p.zrob(gra());
     rozmowa.odpowiedzi = {true};  // the question about moves not saved, where it comes
     gra().NowaGra();
+    gra().Dorecz();
     rozmowa.odpowiedzi.clear();
     glowna->Klatka();
     ASSERT_EQ(stan().EkranWyboru, 1);

@@ -6,10 +6,13 @@
 #include <functional>
 #include <memory>
 
+#include "board/generator_losowy.h"
 #include "board/solver.h"
 #include "data/foldery.h"
 #include "data/rozmowa.h"
+#include "game/zegar.h"
 #include "ui/glowna.h"
+#include "ui/klawisze_systemu.h"
 #include "ui/lista_obrazow.h"
 
 namespace tarsel::testy {
@@ -25,13 +28,27 @@ inline void KopiujPlansze(const std::filesystem::path& folder) {
   std::filesystem::copy(std::filesystem::path(TARSEL_PLANSZE_TESTOWE) / "Plansza", folder / "program" / "Plansza");
 }
 
+// The keyboard as the system holds it, set by the test.
+struct KlawiszeTestowe : KlawiszeSystemu {
+  Qt::KeyboardModifiers wSystemie = Qt::NoModifier;
+  Qt::KeyboardModifiers Modyfikatory() const override { return wSystemie; }
+};
+
+// The ports a test window runs on: the system's clock, a fixed seed, the
+// keyboard the test sets.
+struct PortyOkna {
+  ZegarSystemowy zegar;
+  GeneratorZZiarnem los{3};
+  KlawiszeTestowe klawisze;
+};
+
 // A new main window, with the player "Ola" when the player file has none;
 // przedPokazaniem runs before it is first shown.
-inline std::unique_ptr<TGlowna> NoweOknoGry(const std::filesystem::path& folder, Rozmowa& rozmowa,
+inline std::unique_ptr<TGlowna> NoweOknoGry(const std::filesystem::path& folder, Rozmowa& rozmowa, PortyOkna& porty,
                                             const std::function<void(TGlowna&)>& przedPokazaniem = {}) {
   const Foldery foldery = UstalFoldery(folder / "program", folder / "dane");
   std::filesystem::create_directories(foldery.Danych);
-  auto glowna = std::make_unique<TGlowna>(foldery, rozmowa, ObrazyGry(), 3);
+  auto glowna = std::make_unique<TGlowna>(foldery, rozmowa, ObrazyGry(), porty.zegar, porty.los, porty.klawisze);
   PlikGraczy& g = glowna->gra().gracze();
   g.NaprawPlikGraczy(g.OtworzPlikGraczy());
   if (g.IloscGraczy() == 0) g.DodajGracza("Ola");

@@ -17,6 +17,7 @@
 
 #include "board/nawigacja.h"
 #include "board/solver.h"
+#include "dostep_testowy.h"
 #include "dialogs/drukuj_opcje.h"
 #include "dialogs/okno_opcji.h"
 #include "dialogs/przycisk_obrazkowy.h"
@@ -37,6 +38,31 @@ using namespace tarsel;
 
 namespace {
 
+// The commands of the menu bar and the keys, as the program wires them: the
+// other parts' windows scripted by the test (unset ones open nothing), the
+// window's own actions on the window.
+struct PoleceniaOkna : Polecenia {
+  TGlowna* glowna = nullptr;
+  std::function<void()> pomoc, gracze, ustawienia, tajemnice, zapisy, komunikat;
+  std::function<void(int)> drukuj;
+
+  static void Otworz(const std::function<void()>& f) {
+    if (f) f();
+  }
+  void okienko_pomoc() override { Otworz(pomoc); }
+  void okienko_graczy() override { Otworz(gracze); }
+  void okienko_Ustawien() override { Otworz(ustawienia); }
+  void okienko_tajemnice() override { Otworz(tajemnice); }
+  void okienko_zapisow() override { Otworz(zapisy); }
+  void okienko_drukuj_opcje(int tryb) override {
+    if (drukuj) drukuj(tryb);
+  }
+  void pokazOstatniKomunikat() override { Otworz(komunikat); }
+  void UstawTrybEkranu() override { glowna->UstawTrybEkranu(); }
+  void UruchomGre() override { glowna->UruchomGre(); }
+  void ZamknijOkno() override { glowna->close(); }
+};
+
 class Okno : public ::testing::Test {
  protected:
   Okno() {
@@ -48,24 +74,51 @@ class Okno : public ::testing::Test {
   // before it is first shown.
   void NoweOkno(const std::function<void(TGlowna&)>& przedPokazaniem = {}) {
     glowna.reset();
-    glowna = testy::NoweOknoGry(folder.Sciezka(), rozmowa, przedPokazaniem);
+    glowna = testy::NoweOknoGry(folder.Sciezka(), rozmowa, porty, [&](TGlowna& g) {
+      polecenia = PoleceniaOkna{};
+      polecenia.glowna = &g;
+      g.UstawPolecenia(polecenia);
+      if (przedPokazaniem) przedPokazaniem(g);
+    });
   }
 
   Gra& gra() { return glowna->gra(); }
-  const StanGry& stan() { return glowna->gra().stan(); }
+  StanGry& stan() { return DostepTestowy::Stan(glowna->gra()); }
   Pole Zaznaczone() { return {stan().ZaznaczoneX, stan().ZaznaczoneY}; }
 
+  // A frame, then what it said, from the event loop, as the timer's tick
+  // runs it.
+  void Klatka() {
+    glowna->Klatka();
+    QCoreApplication::processEvents();
+  }
   void Klawisz(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QTest::keyClick(glowna.get(), k, mod);
-    glowna->Klatka();
+    Klatka();
   }
   void Klik(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
     QTest::mouseClick(glowna.get(), b, Qt::NoModifier, QPoint(x, y));
-    glowna->Klatka();
+    Klatka();
   }
 
   // The solution of the open board from its givens.
   Warstwa<int> Rozwiazanie() { return testy::RozwiazanieGry(gra()); }
+
+  // Every empty cell of the open board given its solution r but the last in
+  // reading order, which is returned.
+  Pole WszystkieProczOstatniego(const Warstwa<int>& r) {
+    std::vector<Pole> puste;
+    for (int y = 0; y < Bok; ++y)
+      for (int x = 0; x < Bok; ++x)
+        if (gra().model().Zywe(x, y) && gra().model().Plansza[x][y] == 0) puste.push_back({x, y});
+    const Pole ostatnie = puste.back();
+    puste.pop_back();
+    for (const Pole& p : puste) {
+      gra().Zaznacz(p);
+      gra().WpiszWartosc(r[p.x][p.y]);
+    }
+    return ostatnie;
+  }
 
   // The board holds its solution, the game is over and "BRAWO" was said once.
   void SprawdzBrawo(const Warstwa<int>& r) {
@@ -88,7 +141,7 @@ class Okno : public ::testing::Test {
 
   // The saved games dialog behind Ctrl+O, as the program wires it.
   void ZapisyZOknem() {
-    glowna->okienka.zapisy = [this] { PokazListeZapisow(gra(), rozmowa, TARSEL_GAME_DIR "/Dane", glowna.get()); };
+    polecenia.zapisy = [this] { PokazListeZapisow(gra(), TARSEL_GAME_DIR "/Dane", glowna.get()); };
   }
 
   // Runs co on the modal window once it is up, inside its event loop.
@@ -108,6 +161,8 @@ class Okno : public ::testing::Test {
 
   FolderTymczasowy folder;
   RozmowaNagrywajaca rozmowa;
+  testy::PortyOkna porty;
+  PoleceniaOkna polecenia;
   std::unique_ptr<TGlowna> glowna;
 };
 
@@ -386,16 +441,7 @@ INSTANTIATE_TEST_SUITE_P(Rodzaje, KazdyRodzaj, ::testing::Range(1, LiczbaRodzajo
 TEST_F(Okno, BrawoZKlawiaturyNadPlanszaZOstatniaCyfra) {
   Klawisz(Qt::Key_Return);
   const auto r = Rozwiazanie();
-  std::vector<Pole> puste;
-  for (int y = 0; y < Bok; ++y)  // reading order
-    for (int x = 0; x < Bok; ++x)
-      if (gra().model().Zywe(x, y) && gra().model().Plansza[x][y] == 0) puste.push_back({x, y});
-  const Pole ostatnie = puste.back();
-  puste.pop_back();
-  for (const Pole& p : puste) {
-    gra().Zaznacz(p);
-    gra().WpiszWartosc(r[p.x][p.y]);
-  }
+  const Pole ostatnie = WszystkieProczOstatniego(r);
   gra().Zaznacz(PoprzedniePole(gra().model(), ostatnie));
   glowna->Klatka();
   const KwadratPola k = gra().pola()[ostatnie.x][ostatnie.y];
@@ -422,6 +468,49 @@ TEST_F(Okno, BrawoZKlawiaturyNadPlanszaZOstatniaCyfra) {
   ASSERT_FALSE(wPudelku.isNull());
   EXPECT_NE(po, przed);
   EXPECT_EQ(wPudelku, po);
+}
+
+// The last digit from the keyboard when the success cannot be written, with
+// the window's own timer running the frames: the frame's tick leaves "BRAWO"
+// and the write error in the outbox and opens no box; the window shows them
+// once the tick has returned, one after the other, while the frames go on
+// behind each (the box's own event loop runs the timer), none of them
+// inside a tick.
+TEST_F(Okno, BrawoIBladZapisuDopieroPoKlatce) {
+  Klawisz(Qt::Key_Return);
+  const auto r = Rozwiazanie();
+  const Pole ostatnie = WszystkieProczOstatniego(r);
+  gra().Zaznacz(ostatnie);
+  const auto plik = gra().foldery().Danych / "Gra" / "gra1.xml";
+  ASSERT_TRUE(std::filesystem::exists(plik));
+  std::filesystem::remove(plik);
+  std::filesystem::create_directory(plik);
+
+  // One frame by hand: the digit's request applied, nothing shown.
+  QTest::keyClick(glowna.get(), static_cast<Qt::Key>(Qt::Key_0 + r[ostatnie.x][ostatnie.y]));
+  glowna->Klatka();
+  EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
+  EXPECT_TRUE(rozmowa.komunikaty.empty());
+  ASSERT_EQ(gra().skrzynka().Wpisy().size(), 2u);
+
+  // Then the event loop with the window's timer.
+  std::vector<std::string> przebieg;
+  rozmowa.wPudelku = [&](const RozmowaNagrywajaca::Komunikat& k) {
+    przebieg.push_back(std::string(k.tekst == teksty::Brawo ? "BRAWO" : "blad") +
+                       (glowna->okno().WKlatce ? " inside a tick" : ""));
+    const int zlozone = glowna->Skladanie().IleZlozonych();
+    const Pole inne = PoprzedniePole(gra().model(), ostatnie);
+    gra().Zaznacz(Zaznaczone() == inne ? ostatnie : inne);  // a change the frames behind it show
+    QTest::qWait(150);
+    przebieg.push_back(glowna->Skladanie().IleZlozonych() > zlozone ? "frames" : "no frame");
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rozmowa.komunikaty.size() == 2; }, 5000));
+  rozmowa.wPudelku = nullptr;
+  EXPECT_EQ(przebieg, (std::vector<std::string>{"BRAWO", "frames", "blad", "frames"}));
+  EXPECT_EQ(rozmowa.komunikaty[0].tekst, teksty::Brawo);
+  EXPECT_EQ(rozmowa.komunikaty[1].znak, ZnakBlad);
+  EXPECT_NE(rozmowa.komunikaty[1].tekst.find("gra1.xml"), std::string::npos) << rozmowa.komunikaty[1].tekst;
+  EXPECT_TRUE(gra().skrzynka().Pusta());
 }
 
 TEST_F(Okno, CtrlZICtrlYCofajaIPowtarzaja) {
@@ -468,7 +557,7 @@ TEST_F(Okno, KomunikatNaStarcieIZPaska) {
     return [&, naStarcie](TGlowna& g) {
       g.okno().NowyKomunikat = true;
       g.okno().KomunikatNaStarcie = naStarcie;
-      g.okienka.komunikat = [&] { ++otwarte; };
+      polecenia.komunikat = [&] { ++otwarte; };
     };
   };
   NoweOkno(wiadomosc(true));
@@ -502,8 +591,7 @@ TEST_F(Okno, KomunikatNaStarcieIZPaska) {
 // value. A digit is a note exactly when Ctrl is held as it goes down, also
 // in a chord shorter than a frame.
 TEST_F(Okno, CtrlNieZostajePoOknieANotatkaOdWcisniecia) {
-  Qt::KeyboardModifiers wSystemie = Qt::NoModifier;
-  glowna->modyfikatory = [&] { return wSystemie; };
+  Qt::KeyboardModifiers& wSystemie = porty.klawisze.wSystemie;
   ZapisyZOknem();
   ZapisanaGra(1);
   Klawisz(Qt::Key_Up);  // from the saved board 1 to board 0
@@ -561,8 +649,8 @@ TEST_F(Okno, CtrlOIEnterPytajaONiezapisanychRuchach) {
   ASSERT_EQ(stan().IDGry, 0);
   const Pole p = Zaznaczone();
   Klawisz(Qt::Key_5);
-  ASSERT_TRUE(stan().MoznaCofnac);
-  gra().stan().CzasSesji = 12;
+  ASSERT_TRUE(gra().MoznaCofnac());
+  stan().CzasSesji = 12;
 
   rozmowa.odpowiedzi = {false};
   bool listaPoPytaniu = false;
@@ -576,7 +664,7 @@ TEST_F(Okno, CtrlOIEnterPytajaONiezapisanychRuchach) {
   EXPECT_TRUE(listaPoPytaniu);
   EXPECT_EQ(stan().IDGry, 0);
   EXPECT_EQ(gra().model().Plansza[p.x][p.y], 5);
-  EXPECT_TRUE(stan().MoznaCofnac);
+  EXPECT_TRUE(gra().MoznaCofnac());
   EXPECT_EQ(stan().CzasSesji, 12);
 
   rozmowa.odpowiedzi = {true};
@@ -585,7 +673,7 @@ TEST_F(Okno, CtrlOIEnterPytajaONiezapisanychRuchach) {
   EXPECT_EQ(rozmowa.pytania.size(), 2u);
   EXPECT_EQ(stan().IDGry, 1);
   EXPECT_TRUE(stan().GraZapisana);
-  EXPECT_FALSE(stan().MoznaCofnac);
+  EXPECT_FALSE(gra().MoznaCofnac());
   EXPECT_EQ(gra().Wpis(0).CZAS, 12);
 }
 
@@ -609,8 +697,8 @@ TEST_F(Okno, OpcjeZapisaneNaPelnymEkraniePrzywracajaOkno) {
   glowna->UstawTrybEkranu();
   ASSERT_TRUE(glowna->okno().PelnyEkran);
   bool otwarte = false;
-  glowna->okienka.ustawienia = [&] {
-    TFOpcje opcje(gra(), rozmowa, TARSEL_GAME_DIR "/Dane", glowna.get());
+  polecenia.ustawienia = [&] {
+    TFOpcje opcje(gra(), TARSEL_GAME_DIR "/Dane", glowna.get());
     opcje.show();
     otwarte = true;
     EXPECT_TRUE(glowna->okno().PelnyEkran);  // not before the dialog returns
@@ -642,11 +730,14 @@ TEST_F(Okno, DIMenuGryDrukujaCzystaPlansze) {
       }
   ASSERT_EQ(gra().historia().PozycjaHistorii(), 5u);
   std::vector<int> tryby;
-  glowna->okienka.drukuj = [&](int tryb) {
+  struct : DrukarkaPlanszy {
+    Gra* gra = nullptr;
+    WynikDruku Drukuj(bool czysta, QWidget* okno) override { return DrukujRodzaj(*gra, czysta, okno); }
+  } drukarka;
+  drukarka.gra = &gra();
+  polecenia.drukuj = [&](int tryb) {
     tryby.push_back(tryb);
-    PokazDrukujOpcje(
-        rozmowa, [&](bool czysta, QWidget* okno) { return DrukujRodzaj(gra(), czysta, okno); },
-        TARSEL_GAME_DIR "/Dane", glowna.get());
+    PokazDrukujOpcje(glowna->rozmowa(), drukarka, TARSEL_GAME_DIR "/Dane", glowna.get());
   };
   const QString plik = QString::fromStdString((folder.Sciezka() / "druk.pdf").string());
   const std::function<void()> sposoby[] = {[&] { Klawisz(Qt::Key_D); },

@@ -15,6 +15,7 @@
 #include "folder_tymczasowy.h"
 #include "online/okno_wiadomosci.h"
 #include "online/zapytania_startu.h"
+#include "przegladarka_nagrywajaca.h"
 #include "rozmowa_nagrywajaca.h"
 #include "serwis_wzorcowy.h"
 
@@ -41,7 +42,7 @@ class Wiadomosci : public ::testing::Test {
 
   // Shows the news window as the main window does and waits for its page.
   QString Pokaz(const StanWiadomosci& stan, QSize* rozmiar = nullptr) {
-    TFWiadomosci okno(siec, stan, Strona(), dane.Sciezka(), {});
+    TFWiadomosci okno(siec, stan, Strona(), dane.Sciezka(), przegladarka);
     okno.show();
     EXPECT_TRUE(CzekajAz([&] { return okno.Wczytana(); }));
     if (rozmiar) *rozmiar = okno.size();
@@ -62,13 +63,14 @@ class Wiadomosci : public ::testing::Test {
       okno->reject();
     });
     zamykanie.start();
-    PokazWiadomosci(siec, stan, Strona(), dane.Sciezka(), {}, rozmowa);
+    PokazWiadomosci(siec, stan, Strona(), dane.Sciezka(), przegladarka, rozmowa);
     return tekst;
   }
 
   FolderTymczasowy serwisFolder, dane;
   SerwisWzorcowy serwis{serwisFolder.Sciezka()};
   QNetworkAccessManager siec;
+  PrzegladarkaNagrywajaca przegladarka;
 };
 
 }  // namespace
@@ -164,7 +166,7 @@ TEST_F(Wiadomosci, StronaNieDoWczytania) {
 
 // The page's text only: a local file named by the page is not read.
 TEST_F(Wiadomosci, StronaNieWczytujePlikow) {
-  TFWiadomosci okno(siec, StanWiadomosci{}, Strona(), dane.Sciezka(), {});
+  TFWiadomosci okno(siec, StanWiadomosci{}, Strona(), dane.Sciezka(), przegladarka);
   okno.show();
   ASSERT_TRUE(CzekajAz([&] { return okno.Wczytana(); }));
   dane.Zapisz("sekret.png", "SEKRET");
@@ -174,6 +176,21 @@ TEST_F(Wiadomosci, StronaNieWczytujePlikow) {
     const QVariant zasob = okno.Przegladarka().document()->resource(QTextDocument::ImageResource, adres);
     EXPECT_TRUE(zasob.toByteArray().isEmpty());
   }
+}
+
+// The page's web links open in the user's browser, resolved against the
+// page; any other address goes nowhere.
+TEST_F(Wiadomosci, OdnosnikiStronyWPrzegladarce) {
+  TFWiadomosci okno(siec, StanWiadomosci{}, Strona(), dane.Sciezka(), przegladarka);
+  okno.show();
+  ASSERT_TRUE(CzekajAz([&] { return okno.Wczytana(); }));
+  emit okno.Przegladarka().anchorClicked(QUrl("https://s.pl/x"));
+  emit okno.Przegladarka().anchorClicked(QUrl("file:///etc/hostname"));
+  emit okno.Przegladarka().anchorClicked(QUrl("mailto:gracz@przyklad.pl"));
+  emit okno.Przegladarka().anchorClicked(QUrl("inna.html"));
+  ASSERT_EQ(przegladarka.otwarte.size(), 2u);
+  EXPECT_EQ(przegladarka.otwarte[0], QUrl("https://s.pl/x"));
+  EXPECT_EQ(przegladarka.otwarte[1], Strona().resolved(QUrl("inna.html")));
 }
 
 TEST_F(Wiadomosci, SerwisNieosiagalnyNicNieCzeka) {

@@ -19,6 +19,7 @@
 #include "gra_testowa.h"
 #include "ui/ekran_wyboru.h"
 #include "ui/indeksy.h"
+#include "ui/lista_wyboru.h"
 #include "ui/napisy.h"
 #include "ui/panel_cyfr.h"
 #include "ui/plotno_nagrywajace.h"
@@ -290,7 +291,7 @@ TEST(UstawKolorGry, WedlugWynikow) {
 
 TEST_F(Klatki, EkranWyboruObrazyITeksty) {
   Wybierz(1, 1);  // the 4 medium boards, after the easy list was read
-  gra->UstawNaPozycji(3);
+  UstawNaPozycji(*gra, okno, 3);
   okno.PelnyEkran = true;
   okno.PodswietlonyRodzaj = 3;
   okno.Podswietl(Region::PrzyciskLosuj, true);
@@ -338,7 +339,7 @@ TEST_F(Klatki, ZnakiZapisuWierszyListy) {
   gra->ZapiszGre();
   gra->NowaGra();
   ASSERT_EQ(stan().EkranWyboru, 1);
-  ASSERT_EQ(stan().PoczatekListy, 0);
+  ASSERT_EQ(okno.PoczatekListy, 0);
 
   struct Przypadek {
     const char* nazwa;
@@ -356,7 +357,7 @@ TEST_F(Klatki, ZnakiZapisuWierszyListy) {
       {"another board selected", 6, true, {ObrazNa(w, 30, 553, 198)}},
   };
   for (const Przypadek& c : przypadki) {
-    gra->UstawNaPozycji(c.wybrana);
+    UstawNaPozycji(*gra, okno, c.wybrana);
     okno.Podswietl(Region::PrzyciskGrajZapis, c.hlGrajZapis);
     const Rysunki r = Klatka();
     Rysunki znaki = ObrazyZ(r, w, 30, 30);
@@ -396,7 +397,7 @@ TEST_F(Klatki, WierszeMenuGryWedlugFlag) {
       {"a lit row whatever its flag",
        [this] {
          stan().MenuOdNowa = stan().MenuNowa = stan().MenuWczytaj = true;
-         stan().PodswietlonyWiersz = 4;
+         okno.PodswietlonyWiersz = 4;
        },
        z({ObrazNa(m, 4, 114, 28), ObrazNa(m, 6, 114, 58), ObrazNa(m, 8, 114, 78), ObrazNa(m, 9, 114, 98),
           ObrazNa(m, 12, 114, 128)})},
@@ -427,9 +428,8 @@ TEST_F(Klatki, WierszeMenuGryWedlugFlag) {
     okno = StanOkna{};
     StanGry& s = stan();
     s.MenuOdNowa = s.MenuNowa = s.MenuWczytaj = s.MenuZapisz = s.MenuDrukuj = false;
-    s.PodswietlonyWiersz = 0;
     c.ustaw();
-    s.MenuRozwiniete = true;
+    okno.MenuRozwiniete = true;
     const Rysunki r = Klatka();
     const Rysunki menu = Wybrane(r, [](const NaPlotnie& n) {
       return n.co == NaPlotnie::Co::Obraz && n.lista == m && ((n.i >= 1 && n.i <= 12) || n.i == 28);
@@ -467,7 +467,9 @@ TEST_F(Klatki, PanelPrzyciskow) {
       {"undo and redo",
        [this] {
          gracz_().pokaz_konflikty = true;
-         stan().MoznaCofnac = stan().MoznaPowtorzyc = true;
+         Wpisz(PustePola()[0], 1);
+         Wpisz(PustePola()[1], 2);
+         gra->Cofnij();
          okno.Podswietl(Region::PrzyciskCofnij, true);
        },
        z({ObrazNa(L::Drewno, 4, 812, 147)}, {ObrazNa(L::Drewno, 16, 812, 547), ObrazNa(L::Drewno, 17, 917, 547),
@@ -601,9 +603,30 @@ TEST_F(Klatki, UtraconaPowierzchniaNieLiczySekundIZachowujeZadania) {
   EXPECT_EQ(stan().CzasKlatki, zegar.teraz);
 }
 
+// The open game menu keeps the keys from the board: the frame drops their
+// requests unapplied.
+TEST_F(Klatki, OtwarteMenuGryZatrzymujeKlawisze) {
+  Otworz(0);
+  const Pole p{stan().ZaznaczoneX, stan().ZaznaczoneY};
+  ASSERT_EQ(model().Plansza[p.x][p.y], 0);
+  okno.MenuRozwiniete = true;
+  okno.ZadanieCyfry = 1u << 9;
+  okno.ZadanieKlawisza = 1u << static_cast<int>(Kierunek::Prawo);
+  EXPECT_FALSE(Klatka().empty());
+  EXPECT_EQ(model().Plansza[p.x][p.y], 0);
+  EXPECT_EQ((Pole{stan().ZaznaczoneX, stan().ZaznaczoneY}), p);
+  EXPECT_EQ(okno.ZadanieCyfry, 0);
+  EXPECT_EQ(okno.ZadanieKlawisza, 0);
+  okno.MenuRozwiniete = false;
+  okno.ZadanieCyfry = 1u << 9;
+  Klatka();
+  EXPECT_EQ(model().Plansza[p.x][p.y], 9);
+}
+
 // The last digit from the keyboard when the success cannot be written:
-// "BRAWO", then the write error, both from the frame's key step (no canvas
-// is needed for them), and the frame still draws.
+// "BRAWO", then the write error, both left in the outbox by the frame's key
+// step, which opens no box, and the frame still draws; the window shows
+// them after the frame, in that order.
 TEST_F(Klatki, KlawiszKonczacyGreMowiBrawoPotemBladZapisu) {
   Otworz(0);
   const auto r = Rozwiazanie();
@@ -618,14 +641,16 @@ TEST_F(Klatki, KlawiszKonczacyGreMowiBrawoPotemBladZapisu) {
 
   okno.ZadanieCyfry = static_cast<std::uint16_t>(1u << r[ostatnie.x][ostatnie.y]);
   EXPECT_FALSE(Klatka().empty());
-  ASSERT_EQ(rozmowa.komunikaty.size(), 2u);
+  EXPECT_TRUE(rozmowa.komunikaty.empty());
+  ASSERT_EQ(gra->skrzynka().Wpisy().size(), 2u);
+  ASSERT_EQ(Powiedziane().komunikaty.size(), 2u);
   EXPECT_EQ(rozmowa.komunikaty[0], (RozmowaNagrywajaca::Komunikat{std::string(teksty::Brawo), ZnakBrak}));
   EXPECT_EQ(rozmowa.komunikaty[1].znak, ZnakBlad);
   EXPECT_NE(rozmowa.komunikaty[1].tekst.find("gra1.xml"), std::string::npos) << rozmowa.komunikaty[1].tekst;
   EXPECT_EQ(stan().KoniecGry, KoniecGryKoniec);
 
   Klatka();
-  EXPECT_EQ(rozmowa.komunikaty.size(), 2u);
+  EXPECT_EQ(Powiedziane().komunikaty.size(), 2u);
 }
 
 // A canvas that fails on one image.

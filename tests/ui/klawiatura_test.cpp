@@ -3,6 +3,7 @@
 
 #include "okno_testowe.h"
 #include "ui/krok_klawiatury.h"
+#include "ui/lista_wyboru.h"
 
 using namespace tarsel;
 
@@ -108,7 +109,7 @@ TEST_F(Klawiatura, PoOknieTrzymaneKlawiszeOdczytaneZnowu) {
   Wcisnij(Qt::Key_Z, Ctrl, U'\x1a');
   EXPECT_EQ(model().Plansza[puste[3].x][puste[3].y], 0);
   EXPECT_EQ(rozmowa.pytania.size(), 1u);
-  EXPECT_TRUE(stan().MoznaCofnac);
+  EXPECT_TRUE(gra->MoznaCofnac());
 
   KlawiszeOdczytane(okno, Ctrl);  // still held, says the system
   EXPECT_TRUE(okno.TrybNotatek);
@@ -189,7 +190,7 @@ TEST_F(Klawiatura, PrzecinekNaPlanszyZmieniaZnaki) {
     EXPECT_EQ(gra->Gracz().rodz_znakow, c.po) << static_cast<char>(c.znak) << " " << c.przed;
   }
   // The menu does not keep these away.
-  stan().MenuRozwiniete = true;
+  okno.MenuRozwiniete = true;
   Znak(U'.');
   EXPECT_EQ(gra->Gracz().rodz_znakow, 2);
 }
@@ -215,7 +216,7 @@ TEST_F(Klawiatura, CtrlZBezRuchuNicNieRobi) {
     Pusc(Qt::Key_Control);
   };
   cofnij();
-  EXPECT_FALSE(stan().MoznaPowtorzyc);
+  EXPECT_FALSE(gra->MoznaPowtorzyc());
   EXPECT_EQ(gra->historia().PozycjaHistorii(), 0u);
   EXPECT_TRUE(polecenia.wywolane.empty());
 
@@ -223,7 +224,7 @@ TEST_F(Klawiatura, CtrlZBezRuchuNicNieRobi) {
   Wpisz(p, 3);
   cofnij();
   EXPECT_EQ(model().Plansza[p.x][p.y], 0);
-  EXPECT_TRUE(stan().MoznaPowtorzyc);
+  EXPECT_TRUE(gra->MoznaPowtorzyc());
   Wcisnij(Qt::Key_Control);
   Wcisnij(Qt::Key_Y, Ctrl, U'\x19');
   EXPECT_EQ(model().Plansza[p.x][p.y], 3);
@@ -246,7 +247,7 @@ TEST_F(Klawiatura, CtrlSZapisujeTylkoZmiany) {
   Wpisz(PustePola()[0], 3);
   Znak(U'\x13', Ctrl);  // auto-repeat
   EXPECT_EQ(WpisNaDysku(0).IL_ZAPISOW, 1);
-  EXPECT_FALSE(stan().MoznaCofnac);
+  EXPECT_FALSE(gra->MoznaCofnac());
 }
 
 TEST_F(Klawiatura, PauzaKlawiszemP) {
@@ -268,25 +269,25 @@ TEST_F(Klawiatura, PauzaKlawiszemP) {
 TEST_F(Klawiatura, F2TylkoNaPlanszy) {
   Wybierz();
   Wcisnij(Qt::Key_F2);
-  EXPECT_FALSE(stan().MenuRozwiniete);
+  EXPECT_FALSE(okno.MenuRozwiniete);
   ASSERT_TRUE(gra->OtworzNowaGre(0));
   Wcisnij(Qt::Key_F2);
-  EXPECT_TRUE(stan().MenuRozwiniete);
-  stan().PodswietlonyWiersz = 2;
+  EXPECT_TRUE(okno.MenuRozwiniete);
+  okno.PodswietlonyWiersz = 2;
   Wcisnij(Qt::Key_Escape);
-  EXPECT_FALSE(stan().MenuRozwiniete);
-  EXPECT_EQ(stan().PodswietlonyWiersz, 0);
+  EXPECT_FALSE(okno.MenuRozwiniete);
+  EXPECT_EQ(okno.PodswietlonyWiersz, 0);
 }
 
 TEST_F(Klawiatura, NZaczynaOdNowaBezPytania) {
   Otworz(0);
   const Pole p = PustePola()[0];
   Wpisz(p, 3);
-  stan().MenuRozwiniete = true;
+  okno.MenuRozwiniete = true;
   Wcisnij(Qt::Key_N, Bez, U'n');
   EXPECT_EQ(model().Plansza[p.x][p.y], 0);
-  EXPECT_FALSE(stan().MoznaCofnac);
-  EXPECT_FALSE(stan().MenuRozwiniete);
+  EXPECT_FALSE(gra->MoznaCofnac());
+  EXPECT_FALSE(okno.MenuRozwiniete);
   EXPECT_TRUE(rozmowa.pytania.empty());
   EXPECT_EQ(stan().EkranWyboru, 0);
 
@@ -310,10 +311,10 @@ TEST_F(Klawiatura, CtrlOTylkoGdySaZapisy) {
   EXPECT_TRUE(polecenia.wywolane.empty());
   Wpisz(PustePola()[0], 3);
   gra->ZapiszGre();
-  stan().MenuRozwiniete = true;
+  okno.MenuRozwiniete = true;
   Wcisnij(Qt::Key_O, Ctrl);
   EXPECT_EQ(polecenia.wywolane, std::vector<std::string>{"zapisow"});
-  EXPECT_FALSE(stan().MenuRozwiniete);
+  EXPECT_FALSE(okno.MenuRozwiniete);
   Wcisnij(Qt::Key_O);
   EXPECT_EQ(polecenia.wywolane.size(), 1u);
 }
@@ -334,12 +335,12 @@ TEST_F(Klawiatura, KlawiszeFunkcyjne) {
                                  {Qt::Key_F7, Bez, {}}};
   Otworz(0);
   for (const Przypadek& c : przypadki) {
-    stan().MenuRozwiniete = true;
+    okno.MenuRozwiniete = true;
     polecenia.wywolane.clear();
     Wcisnij(c.klawisz, c.mod);
     EXPECT_EQ(polecenia.wywolane, c.okna) << c.klawisz;
     if (c.klawisz != Qt::Key_F10) {
-      EXPECT_EQ(stan().MenuRozwiniete, c.okna.empty()) << c.klawisz;
+      EXPECT_EQ(okno.MenuRozwiniete, c.okna.empty()) << c.klawisz;
     }
   }
 }
@@ -353,13 +354,13 @@ TEST_F(Klawiatura, ZnakiPlanszy) {
   Znak(U'K');
   EXPECT_TRUE(gra->Gracz().pokaz_konflikty);
   // With the game menu open they do nothing.
-  stan().MenuRozwiniete = true;
+  okno.MenuRozwiniete = true;
   for (const char32_t z : {U'd', U'H', U'k'}) Znak(z);
   EXPECT_EQ(polecenia.wywolane.size(), 1u);
   EXPECT_TRUE(gra->Gracz().pokaz_podpowiedzi);
   EXPECT_TRUE(gra->Gracz().pokaz_konflikty);
   // Digits do not choose a kind on the board.
-  stan().MenuRozwiniete = false;
+  okno.MenuRozwiniete = false;
   Znak(U'8');
   EXPECT_EQ(stan().Rodzaj, 1);
 }
@@ -397,8 +398,8 @@ TEST_F(Klawiatura, ZnakiWyboru) {
   EXPECT_FALSE(gra->Gracz().pokaz_podpowiedzi);
   EXPECT_TRUE(polecenia.wywolane.empty());
 
-  gra->ListaGierWDol();
-  gra->ListaGierWDol();
+  ListaGierWDol(*gra, okno);
+  ListaGierWDol(*gra, okno);
   Znak(U'\r');
   EXPECT_EQ(stan().EkranWyboru, 0);
   EXPECT_EQ(stan().IDGry, 2);

@@ -17,6 +17,7 @@
 #include "ui/klatka.h"
 #include "ui/klawiatura.h"
 #include "ui/krok_klawiatury.h"
+#include "ui/lista_wyboru.h"
 
 using namespace tarsel;
 
@@ -143,6 +144,7 @@ class KlawiszeWGrze : public OknoTestowe {
     if (stan().EkranWyboru == 0) {
       rozmowa.odpowiedzi.assign(1, true);
       gra->NowaGra();
+      Powiedziane();
     }
   }
 
@@ -150,8 +152,8 @@ class KlawiszeWGrze : public OknoTestowe {
   void Wybor(int rodzaj, int nr) {
     NaWybor();
     Wybierz(rodzaj);
-    gra->UstawNaPozycji(nr);
-    stan().MenuRozwiniete = false;
+    UstawNaPozycji(*gra, okno, nr);
+    okno.MenuRozwiniete = false;
   }
 
   // Board 1 of STANDARD: the selected cell empty with notes 1 and 2, a move
@@ -170,7 +172,7 @@ class KlawiszeWGrze : public OknoTestowe {
     TGracz& g = gra->Gracz();
     g.rodz_znakow = znaki;
     g.pokaz_podpowiedzi = g.pokaz_konflikty = false;
-    stan().MenuRozwiniete = menu;
+    okno.MenuRozwiniete = menu;
   }
 
   struct Sytuacja {
@@ -184,8 +186,8 @@ class KlawiszeWGrze : public OknoTestowe {
 
   void Przemiec(const Sytuacja& s) {
     const auto ustaw = [&] {
-      s.ustaw();
       okno = StanOkna{};
+      s.ustaw();
       Klatka();
       Klatka();
     };

@@ -75,7 +75,7 @@ TEST_F(Skladanie, KazdyRodzajZmianySkladaKlatke) {
          ZatrzymajLicznik();
        }},
       {"the blinking colon", [this] { teraz.sekunda = 1; }},
-      {"the game menu", [this] { stan().MenuRozwiniete = true; }},
+      {"the game menu", [this] { okno.MenuRozwiniete = true; }},
   };
   Otworz(0);
   gra->Gracz().wyswietl_czas = 2;
@@ -238,17 +238,19 @@ TEST_F(Skladanie, UszkodzonyArkuszJestZglaszanyRazWKrokuKlatki) {
   SkladanieKlatki s(ekran, obrazy);
   Wybierz();
   rozmowa.komunikaty.clear();
-  // Found in the background or while the first frame is composed, told at a
-  // frame step: by the second at the latest.
+  // Found in the background or while the first frame is composed, left in
+  // the outbox at a frame step (no box inside the frame): by the second at
+  // the latest.
   EXPECT_TRUE(s.Klatka(*gra, okno, true, teraz));
   okno.PodswietlonyRodzaj = 4;
   EXPECT_TRUE(s.Klatka(*gra, okno, true, teraz));
-  ASSERT_EQ(rozmowa.komunikaty.size(), 1u);
+  EXPECT_TRUE(rozmowa.komunikaty.empty());
+  ASSERT_EQ(Powiedziane().komunikaty.size(), 1u);
   EXPECT_NE(rozmowa.komunikaty[0].tekst.find(menu.string()), std::string::npos) << rozmowa.komunikaty[0].tekst;
   EXPECT_NE(rozmowa.komunikaty[0].tekst.find(teksty::PonownieZainstaluj), std::string::npos);
   EXPECT_EQ(rozmowa.komunikaty[0].znak, ZnakBlad);
   for (int i = 0; i < 3; ++i) s.Klatka(*gra, okno, true, teraz);
-  EXPECT_EQ(rozmowa.komunikaty.size(), 1u);
+  EXPECT_EQ(Powiedziane().komunikaty.size(), 1u);
   // The selection screen's other pictures are there.
   int narysowane = 0;
   for (int y = 0; y < ekran.height(); y += 8)

@@ -2,10 +2,13 @@
 // slider drag, highlights and the hand cursor.
 #include "ui/wskaznik.h"
 
+#include <string>
 #include <vector>
 
+#include "game/teksty.h"
 #include "okno_testowe.h"
 #include "ui/klatka.h"
+#include "ui/lista_wyboru.h"
 #include "ui/plotno_nagrywajace.h"
 
 using namespace tarsel;
@@ -23,8 +26,8 @@ class Wskaznik : public OknoTestowe {
     Wpisz(puste[0], 1);
     Wpisz(puste[1], 2);
     gra->Cofnij();
-    ASSERT_TRUE(stan().MoznaCofnac);
-    ASSERT_TRUE(stan().MoznaPowtorzyc);
+    ASSERT_TRUE(gra->MoznaCofnac());
+    ASSERT_TRUE(gra->MoznaPowtorzyc());
   }
 };
 
@@ -74,11 +77,11 @@ TEST_F(Wskaznik, PrawyKlikTylkoPrzyOdkrytejPlanszyIZwinietymMenu) {
                             Przypadek{ZaslonaOtwarta, true, false}, Przypadek{ZaslonaOtwarta, false, true}}) {
     okno.PanelCyfrWidoczny = false;
     okno.PozycjaZaslony = c.zaslona;
-    stan().MenuRozwiniete = c.menu;
+    okno.MenuRozwiniete = c.menu;
     Klik(Srodek(cel), PrzyciskMyszy::Prawy);
     EXPECT_EQ(okno.PanelCyfrWidoczny, c.otwiera) << c.zaslona << " " << c.menu;
     EXPECT_EQ(Zaznaczone() == cel, c.otwiera) << c.zaslona << " " << c.menu;
-    EXPECT_EQ(stan().MenuRozwiniete, c.menu);
+    EXPECT_EQ(okno.MenuRozwiniete, c.menu);
   }
 }
 
@@ -173,22 +176,36 @@ TEST_F(Wskaznik, PrzyciskRodzajuTylkoWSwoimPasie) {
 TEST_F(Wskaznik, ZapiszWMenuBezRuchuNicNieRobi) {
   Otworz(0);
   KlikNa(regiony::PasekGra);
-  ASSERT_TRUE(stan().MenuRozwiniete);
+  ASSERT_TRUE(okno.MenuRozwiniete);
   const Punkt wiersz4{200, 108};
   Klik(wiersz4);
-  EXPECT_TRUE(stan().MenuRozwiniete);
+  EXPECT_TRUE(okno.MenuRozwiniete);
   EXPECT_EQ(WpisNaDysku(0).IL_ZAPISOW, 0);
 
   Wpisz(PustePola()[0], 1);
   okno.PozycjaZaslony = -200;  // covered: not even with a move
   Klik(wiersz4);
-  EXPECT_TRUE(stan().MenuRozwiniete);
+  EXPECT_TRUE(okno.MenuRozwiniete);
   EXPECT_EQ(WpisNaDysku(0).IL_ZAPISOW, 0);
 
   okno.PozycjaZaslony = ZaslonaOtwarta;
+  okno.PodswietlonyWiersz = 4;
   Klik(wiersz4);
-  EXPECT_FALSE(stan().MenuRozwiniete);
+  EXPECT_FALSE(okno.MenuRozwiniete);
+  EXPECT_EQ(okno.PodswietlonyWiersz, 0);
   EXPECT_EQ(WpisNaDysku(0).IL_ZAPISOW, 1);
+
+  // Saved before: the menu closes, then the replacement is asked; cancelled,
+  // nothing is written.
+  Wpisz(PustePola()[0], 2);
+  KlikNa(regiony::PasekGra);
+  ASSERT_TRUE(okno.MenuRozwiniete);
+  rozmowa.odpowiedzi = {false};
+  Klik(wiersz4);
+  EXPECT_FALSE(okno.MenuRozwiniete);
+  EXPECT_EQ(rozmowa.pytania, std::vector<std::string>{std::string(teksty::CzyZastapicZapis)});
+  EXPECT_EQ(WpisNaDysku(0).IL_ZAPISOW, 1);
+  EXPECT_TRUE(gra->MoznaCofnac());
 }
 
 TEST_F(Wskaznik, PrzeciaganieSuwaka) {
@@ -209,12 +226,12 @@ TEST_F(Wskaznik, PrzeciaganieSuwaka) {
   for (const Przypadek c : {Przypadek{50, 135, 0}, Przypadek{600, 370, 19}, Przypadek{376, 370, 19},
                             Przypadek{139, 135, 0}, Przypadek{250, 246, 9}}) {  // the knob snaps to board 9
     Ruch({300, c.y});
-    EXPECT_EQ(stan().PozycjaSuwaka, c.suwak) << c.y;
+    EXPECT_EQ(okno.PozycjaSuwaka, c.suwak) << c.y;
     EXPECT_EQ(stan().IDGry, c.id) << c.y;
     EXPECT_TRUE(okno.KursorReki);
   }
   // Releasing over a row, a kind or an arrow during the drag selects nothing.
-  const int poczatek = stan().PoczatekListy;
+  const int poczatek = okno.PoczatekListy;
   ASSERT_EQ(poczatek, 0);
   Klik(Srodek(regiony::WierszListy(0)));
   EXPECT_EQ(stan().IDGry, 9);
@@ -227,10 +244,10 @@ TEST_F(Wskaznik, PrzeciaganieSuwaka) {
 TEST_F(Wskaznik, PodczasPrzeciaganiaDzialajaTylkoFiltryIPasek) {
   Wybierz();
   okno.ChwytSuwaka = 4;
-  stan().MenuRozwiniete = true;  // a stray open menu keeps the drag alive
+  okno.MenuRozwiniete = true;  // a stray open menu keeps the drag alive
   Klik(Srodek(regiony::WierszListy(2)));
   EXPECT_EQ(okno.ChwytSuwaka, 4);
-  stan().MenuRozwiniete = false;
+  okno.MenuRozwiniete = false;
   for (const Prostokat& r : {regiony::PrzyciskRodzaju(9), regiony::PrzyciskTrudnosci[1], regiony::StrzalkaWDol,
                              regiony::PrzyciskLosuj, regiony::PrzyciskGraj, regiony::WierszListy(2)}) {
     okno.ChwytSuwaka = 4;
@@ -309,11 +326,11 @@ TEST_F(Wskaznik, PasekMenu) {
                                  {{711, 720, 5, 5}, {"komunikat"}},
                                  {{945, 990, 5, 5}, {}}};
   for (const Przypadek& c : przypadki) {
-    stan().MenuRozwiniete = true;
+    okno.MenuRozwiniete = true;
     polecenia.wywolane.clear();
     KlikNa(c.r);
     EXPECT_EQ(polecenia.wywolane, c.okna) << c.r.x1;
-    EXPECT_FALSE(stan().MenuRozwiniete) << c.r.x1;
+    EXPECT_FALSE(okno.MenuRozwiniete) << c.r.x1;
   }
   // While a news message waits the entry starts at x 764.
   okno.NowyKomunikat = true;
@@ -326,32 +343,32 @@ TEST_F(Wskaznik, PasekMenu) {
 TEST_F(Wskaznik, MenuGry) {
   Otworz(0);
   KlikNa(regiony::PasekGra);
-  ASSERT_TRUE(stan().MenuRozwiniete);
+  ASSERT_TRUE(okno.MenuRozwiniete);
   Klik({150, 50});  // inside the menu between rows 1 and 2
-  EXPECT_TRUE(stan().MenuRozwiniete);
+  EXPECT_TRUE(okno.MenuRozwiniete);
   Klik({450, 170});  // the menu's margin
-  EXPECT_TRUE(stan().MenuRozwiniete);
+  EXPECT_TRUE(okno.MenuRozwiniete);
   const Pole zaznaczone = Zaznaczone();
   Klik(Srodek(PustePola().back()));  // a cell outside: closes, selects nothing
-  EXPECT_FALSE(stan().MenuRozwiniete);
+  EXPECT_FALSE(okno.MenuRozwiniete);
   EXPECT_EQ(Zaznaczone(), zaznaczone);
   KlikNa(regiony::PasekGra);
   KlikNa(regiony::PasekGra);
-  EXPECT_FALSE(stan().MenuRozwiniete);
+  EXPECT_FALSE(okno.MenuRozwiniete);
 
   // Row 5 prints, row 1 starts again.
   KlikNa(regiony::PasekGra);
   Klik({200, 138});
   EXPECT_EQ(polecenia.wywolane, std::vector<std::string>{"drukuj 1"});
-  EXPECT_FALSE(stan().MenuRozwiniete);
+  EXPECT_FALSE(okno.MenuRozwiniete);
   const Pole p = PustePola()[0];
   Wpisz(p, 4);
   KlikNa(regiony::PasekGra);
-  stan().PodswietlonyWiersz = 1;
+  okno.PodswietlonyWiersz = 1;
   Klik({200, 30});
   EXPECT_EQ(model().Plansza[p.x][p.y], 0);
-  EXPECT_FALSE(stan().MenuRozwiniete);
-  EXPECT_EQ(stan().PodswietlonyWiersz, 0);
+  EXPECT_FALSE(okno.MenuRozwiniete);
+  EXPECT_EQ(okno.PodswietlonyWiersz, 0);
   EXPECT_TRUE(rozmowa.pytania.empty());
 }
 
@@ -366,9 +383,9 @@ TEST_F(Wskaznik, MenuGryY78ToWiersz2AY98Wiersz3) {
   KlikNa(regiony::PasekGra);
   Klik({200, 98});
   EXPECT_EQ(polecenia.wywolane, std::vector<std::string>{"zapisow"});
-  EXPECT_TRUE(stan().MoznaCofnac);  // not saved
+  EXPECT_TRUE(gra->MoznaCofnac());  // not saved
   EXPECT_EQ(WpisNaDysku(0).IL_ZAPISOW, 1);
-  EXPECT_FALSE(stan().MenuRozwiniete);
+  EXPECT_FALSE(okno.MenuRozwiniete);
 
   KlikNa(regiony::PasekGra);
   rozmowa.odpowiedzi.push_back(true);
@@ -381,7 +398,7 @@ TEST_F(Wskaznik, MenuGryY78ToWiersz2AY98Wiersz3) {
 
 TEST_F(Wskaznik, WierszMenuPodWskaznikiem) {
   Otworz(0);
-  stan().MenuRozwiniete = true;
+  okno.MenuRozwiniete = true;
   struct Przypadek {
     Punkt p;
     bool wczytaj, ruch;
@@ -401,18 +418,18 @@ TEST_F(Wskaznik, WierszMenuPodWskaznikiem) {
                                  {{200, 52}, true, true, ZaslonaOtwarta, 0}};
   for (const Przypadek& c : przypadki) {
     stan().MenuWczytaj = c.wczytaj;
-    stan().MoznaCofnac = c.ruch;
+    RuchDoCofniecia(c.ruch);
     okno.PozycjaZaslony = c.zaslona;
     Ruch(c.p);
-    EXPECT_EQ(stan().PodswietlonyWiersz, c.wiersz) << c.p.x << "," << c.p.y;
-    EXPECT_TRUE(stan().MenuRozwiniete);
+    EXPECT_EQ(okno.PodswietlonyWiersz, c.wiersz) << c.p.x << "," << c.p.y;
+    EXPECT_TRUE(okno.MenuRozwiniete);
   }
   Ruch({150, 10});  // onto PasekGra: the menu stays, with the hand cursor
-  EXPECT_TRUE(stan().MenuRozwiniete);
+  EXPECT_TRUE(okno.MenuRozwiniete);
   EXPECT_TRUE(okno.KursorReki);
   EXPECT_TRUE(okno.Podswietlony(Region::PasekGra));
   Ruch({250, 10});  // onto PasekGracze: closed without a click
-  EXPECT_FALSE(stan().MenuRozwiniete);
+  EXPECT_FALSE(okno.MenuRozwiniete);
   EXPECT_TRUE(okno.Podswietlony(Region::PasekGracze));
   EXPECT_FALSE(okno.Podswietlony(Region::PasekGra));
 }
@@ -445,7 +462,7 @@ TEST_F(Wskaznik, PodswietleniaPlanszy) {
   for (const Przypadek& c : przypadki) {
     stan().KoniecGry = c.koniec;
     okno.PozycjaZaslony = c.zaslona;
-    stan().MoznaCofnac = c.cofnij;
+    RuchDoCofniecia(c.cofnij);
     Ruch(c.p);
     const std::uint32_t oczekiwane = c.region == Region::Liczba ? 0u : 1u << static_cast<int>(c.region);
     EXPECT_EQ(okno.Podswietlone, oczekiwane) << c.p.x << "," << c.p.y;
@@ -565,7 +582,7 @@ TEST_F(Wskaznik, ZwolnienieDwuklikuNieKlikaPlanszy) {
 
 TEST_F(Wskaznik, DwuklikOtwieraWiersz) {
   Wybierz();
-  gra->ListaGierWDol();
+  ListaGierWDol(*gra, okno);
   Ruch(Srodek(regiony::WierszListy(7)));
   MyszDwuklik(*gra, okno);
   EXPECT_EQ(stan().EkranWyboru, 0);
@@ -598,7 +615,7 @@ TEST_F(Wskaznik, PodswietleniaPoZmianieEkranu) {
   Ruch(powtorz);
   EXPECT_EQ(obrazyNa(Lista::Drewno, 917, 547), std::vector<int>{18});
   Klik(powtorz);
-  ASSERT_FALSE(stan().MoznaPowtorzyc);
+  ASSERT_FALSE(gra->MoznaPowtorzyc());
 
   ASSERT_TRUE(gra->OtworzNowaGre(1));
   EXPECT_TRUE(obrazyNa(Lista::Drewno, 917, 547).empty());
@@ -624,8 +641,8 @@ TEST_F(Wskaznik, PodswietleniaPoZmianieEkranu) {
   // menu bar entry stays open (a movement there would close it).
   ASSERT_TRUE(gra->OtworzNowaGre(2));
   Ruch(Srodek(regiony::PasekPomoc));
-  stan().MenuRozwiniete = true;
+  okno.MenuRozwiniete = true;
   ASSERT_TRUE(gra->OtworzNowaGre(3));
   EXPECT_EQ(obrazyNa(Lista::Drewno_menu, 1, 2), std::vector<int>{19});
-  EXPECT_TRUE(stan().MenuRozwiniete);
+  EXPECT_TRUE(okno.MenuRozwiniete);
 }

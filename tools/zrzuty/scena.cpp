@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 Scena::Scena(const fs::path& gra, const ZestawObrazow& obrazy) {
   const Foldery foldery = UstalFoldery(gra, fs::path(dane_.path().toStdString()));
   fs::create_directories(foldery.Danych);
-  glowna_ = std::make_unique<TGlowna>(foldery, rozmowa_, obrazy, 2026);
+  glowna_ = std::make_unique<TGlowna>(foldery, rozmowa_, obrazy, zegar_, los_, klawisze_);
   PlikGraczy& g = glowna_->gra().gracze();
   g.NaprawPlikGraczy(g.OtworzPlikGraczy());
   g.DodajGracza("Zofia");

@@ -9,8 +9,11 @@
 #include <initializer_list>
 #include <memory>
 
+#include "board/generator_losowy.h"
 #include "data/rozmowa.h"
+#include "game/zegar.h"
 #include "ui/glowna.h"
+#include "ui/klawisze_systemu.h"
 #include "ui/lista_obrazow.h"
 
 namespace tarsel::zrzuty {
@@ -39,6 +42,9 @@ class Scena {
  private:
   QTemporaryDir dane_;
   RozmowaBezGracza rozmowa_;
+  ZegarSystemowy zegar_;
+  GeneratorZZiarnem los_{2026};
+  BezKlawiszy klawisze_;
   std::unique_ptr<TGlowna> glowna_;
 };
 

@@ -8,6 +8,7 @@
 #include "game/teksty.h"
 #include "plansza_w_grze.h"
 #include "scena.h"
+#include "ui/lista_wyboru.h"
 
 namespace tarsel::zrzuty {
 
@@ -29,7 +30,7 @@ void DodajSceny(Sceny& sceny, const fs::path& gra, const ZestawObrazow& obrazy) 
   sceny["wybor"] = [&gra, &obrazy] {
     Scena s(gra, obrazy);
     s.gra().WybierzRodzaj(9);
-    s.gra().UstawNaPozycji(17);
+    UstawNaPozycji(s.gra(), s.glowna().okno(), 17);
     return s.Klatki();
   };
   sceny["standard"] = [&gra, &obrazy] { return PlanszaWGrze(gra, obrazy, 1, false)->Klatki(); };
@@ -38,7 +39,7 @@ void DodajSceny(Sceny& sceny, const fs::path& gra, const ZestawObrazow& obrazy) 
   sceny["pauza"] = [&gra, &obrazy] {
     Scena s(gra, obrazy);
     s.Otworz(1, 1, 10);
-    s.gra().stan().Pauza = true;
+    s.gra().PrzelaczPauze();
     return s.Klatki(60);
   };
   sceny["zapisane"] = [&gra, &obrazy] {
@@ -47,8 +48,7 @@ void DodajSceny(Sceny& sceny, const fs::path& gra, const ZestawObrazow& obrazy) 
       s.Otworz(rodzaj, nr, 3);
       s.gra().ZapiszGre();
     }
-    RozmowaBezGracza rozmowa;
-    TfrmListaZapisow okno(s.gra(), rozmowa, Dane(gra));
+    TfrmListaZapisow okno(s.gra(), Dane(gra));
     return okno.grab().toImage();
   };
   sceny["opcje"] = [&gra, &obrazy] {
@@ -58,19 +58,22 @@ void DodajSceny(Sceny& sceny, const fs::path& gra, const ZestawObrazow& obrazy) 
     g.wyswietl_czas = 1;
     g.los_proby = true;
     g.los_zapisy = true;
-    RozmowaBezGracza rozmowa;
-    TFOpcje okno(s.gra(), rozmowa, Dane(gra));
+    TFOpcje okno(s.gra(), Dane(gra));
     return okno.grab().toImage();
   };
   sceny["pomoc"] = [&gra] {
-    TFPomoc okno(QString::fromStdString(gra.string()), Dane(gra), {});
+    BezPrzegladarki przegladarka;
+    TFPomoc okno(QString::fromStdString(gra.string()), Dane(gra), przegladarka);
     return okno.grab().toImage();
   };
   sceny["druk"] = [&gra, &obrazy] {
     Scena s(gra, obrazy);
     s.Otworz(9, 0, 10);
     RozmowaBezGracza rozmowa;
-    TFrmDrukujOpcje okno(rozmowa, {}, Dane(gra));
+    struct : DrukarkaPlanszy {
+      WynikDruku Drukuj(bool, QWidget*) override { return WynikDruku::Anulowana; }
+    } drukarka;
+    TFrmDrukujOpcje okno(rozmowa, drukarka, Dane(gra));
     return okno.grab().toImage();
   };
   sceny["komunikat"] = [&gra] { return Komunikat(gra, teksty::NieDoRozwiazania, ZnakBlad); };

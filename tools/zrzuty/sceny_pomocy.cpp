@@ -55,7 +55,7 @@ QImage Gracze(const fs::path& gra, const ZestawObrazow& obrazy, bool dodaj) {
   PlikGraczy& gracze = s.gra().gracze();
   for (const char* imie : {"Adam", "Basia", "Kuba"}) gracze.DodajGracza(imie);
   RozmowaBezGracza rozmowa;
-  TfrmListaGraczy okno(gracze, rozmowa, false, nullptr, QString::fromStdString((gra / "Dane").string()));
+  TfrmListaGraczy okno(gracze, rozmowa, false, QString::fromStdString((gra / "Dane").string()));
   if (dodaj) {
     okno.findChild<QAbstractButton*>("pnlDodaj")->click();
     okno.findChild<QLineEdit*>("edNazwa")->setText(QString::fromUtf8("Łucja"));
@@ -96,8 +96,8 @@ void DodajScenyPomocy(Sceny& sceny, const fs::path& gra, const ZestawObrazow& ob
   sceny["menu-gry"] = [&gra, &obrazy] {
     Scena s(gra, obrazy);
     s.Otworz(1, 0, 3);
-    s.gra().stan().MenuRozwiniete = true;
-    s.gra().stan().PodswietlonyWiersz = 1;
+    s.glowna().okno().MenuRozwiniete = true;
+    s.glowna().okno().PodswietlonyWiersz = 1;
     return s.Klatki().copy(0, 0, 470, 180);
   };
   sceny["gracze"] = [&gra, &obrazy] { return Gracze(gra, obrazy, false); };
