@@ -1,4 +1,4 @@
-// The game idling: the main window shown with its real 30 ms timer for a
+// The game idling: the main window shown with its real frame timer for a
 // while on each screen, and the processor time the process used meanwhile,
 // as a share of one core. Run it under Xvfb (xvfb-run) to include painting
 // to an X server; `make bench` runs it on the offscreen platform.
