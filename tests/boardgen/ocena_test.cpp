@@ -1,4 +1,4 @@
-#include "boardgen/ocena.h"
+#include "techniki/ocena.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "board/model.h"
 #include "boardgen/dokladny.h"
-#include "boardgen/ocena.h"
+#include "techniki/ocena.h"
 
 namespace tarsel {
 

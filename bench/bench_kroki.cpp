@@ -1,0 +1,81 @@
+// The next logical step on the hardest boards: every TRUDNY board of SAMURAI
+// and SOHEI walked from its givens to the end, each step found afresh from
+// its position and timed. Reported: the median and the worst, over the
+// boards, of a board's slowest step (the position where the hardest
+// technique is needed), and the median of all steps.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/plik_plansz.h"
+#include "data/rozmowa.h"
+#include "techniki/krok.h"
+
+namespace tarsel {
+namespace {
+
+struct RozmowaBledu : Rozmowa {
+  void PokazKomunikat(const std::string& tekst, int) override { throw std::runtime_error(tekst); }
+  bool Pytanie(const std::string& tekst) override { throw std::runtime_error(tekst); }
+};
+
+double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void KrokiTrudnych(benchmark::State& stan, int rodzaj) {
+  RozmowaBledu rozmowa;
+  PlikPlansz plik;
+  if (plik.OtworzPlikPlansz(TARSEL_CONTENT_DIR, "plansza" + std::to_string(rodzaj) + ".xml", rozmowa) != Otwarty)
+    throw std::runtime_error("no board file");
+  plik.WybierzPlansze(false, false, true);
+  Model m;
+  plik.WczytajPlansze(0, m);
+  const Graf g(m);
+  const Ocena ocena(g);
+  std::vector<Cyfrowka> plansze;
+  for (int i = 0; i < plik.LiczbaPlansz(); ++i) {
+    plik.WczytajPlansze(i, m);
+    Cyfrowka dane(g.Pola());
+    for (int c = 0; c < g.Pola(); ++c) dane[c] = static_cast<std::uint8_t>(m.Plansza[g.pola[c].x][g.pola[c].y]);
+    plansze.push_back(dane);
+  }
+  std::vector<double> najwolniejsze, wszystkie;
+  for (auto _ : stan) {
+    najwolniejsze.clear();
+    wszystkie.clear();
+    for (const Cyfrowka& dane : plansze) {
+      Stan s;
+      s.Ustaw(g, dane);
+      double najwolniejszy = 0;
+      while (s.Wolne() > 0) {
+        const auto od = std::chrono::steady_clock::now();
+        const std::optional<KrokRozwiazania> k = NastepnyKrok(ocena, s);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - od).count();
+        if (!k) throw std::runtime_error("a board the steps do not finish");
+        najwolniejszy = std::max(najwolniejszy, ms);
+        wszystkie.push_back(ms);
+        Zastosuj(s, *k);
+      }
+      najwolniejsze.push_back(najwolniejszy);
+    }
+  }
+  stan.counters["plansz"] = static_cast<double>(plansze.size());
+  stan.counters["krokow"] = static_cast<double>(wszystkie.size());
+  stan.counters["najwolniejszy_krok_planszy_mediana_ms"] = Mediana(najwolniejsze);
+  stan.counters["najwolniejszy_krok_ms"] = *std::max_element(najwolniejsze.begin(), najwolniejsze.end());
+  stan.counters["krok_mediana_ms"] = Mediana(wszystkie);
+}
+
+BENCHMARK_CAPTURE(KrokiTrudnych, samurai, 9)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(KrokiTrudnych, sohei, 10)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace tarsel
+
+BENCHMARK_MAIN();
