@@ -10,6 +10,7 @@
 #include "ui/panel_cyfr.h"
 #include "ui/pasek_menu.h"
 #include "ui/rysuj_pole.h"
+#include "ui/rysuj_wyjasnienie.h"
 #include "ui/zaslona.h"
 #include "ui/zegar_ekranu.h"
 
@@ -77,7 +78,9 @@ void PanelPrawy(const Gra& gra, const StanOkna& okno, Plotno& p) {
 
 void Pola(const Gra& gra, Plotno& p) {
   const TGracz& g = gra.Gracz();
-  const OpcjeRysowania o{g.rodz_znakow, g.pokaz_podpowiedzi, g.pokaz_konflikty};
+  const Wyjasnienie* w = gra.wyjasnienie();
+  const OpcjeRysowania o{g.rodz_znakow, g.pokaz_podpowiedzi, g.pokaz_konflikty,
+                         w && w->zKandydatami ? &w->kandydaci : nullptr};
   const int rodzaj = gra.stan().Rodzaj;
   for (int x = 0; x < Bok; ++x)
     for (int y = 0; y < Bok; ++y) RysujPole(p, gra.model(), rodzaj, gra.pola(), o, x, y);
@@ -137,6 +140,7 @@ void RysujEkranPlanszy(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
   if (UkladRodzaju(s.Rodzaj) == 0) p.Obraz(Lista::Drewno_dodatki, s.Rodzaj - 1, 299, 693);
   PanelPrawy(gra, okno, p);
   Pola(gra, p);
+  if (const Wyjasnienie* w = gra.wyjasnienie()) RysujWyjasnienie(*w, gra.pola(), p);
   PrzesunZaslone(s.Rodzaj, s.Pauza, okno.PozycjaZaslony);
   RysujZaslone(p, s.Rodzaj, okno.PozycjaZaslony);
   RysujPasekMenu(s, okno, p);

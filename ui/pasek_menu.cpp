@@ -1,5 +1,7 @@
 #include "ui/pasek_menu.h"
 
+#include "ui/polecenia_okna.h"
+
 namespace tarsel {
 
 namespace {
@@ -15,12 +17,13 @@ constexpr Pozycja Podswietlenia[] = {{Region::PasekPomoc, 19, 1},
                                      {Region::PasekTajemnice, 22, 431}};
 constexpr int PasekY = 2;
 
-void RysujMenuGry(const StanGry& s, Plotno& p) {
+void RysujMenuGry(const StanGry& s, const StanOkna& okno, Plotno& p) {
   p.Obraz(Lista::Drewno_menu, 1, 109, PasekY);
   p.Obraz(Lista::Drewno_menu, 28, 109, 20);
-  const bool wlaczone[] = {s.MenuOdNowa, s.MenuNowa, s.MenuWczytaj, s.MenuZapisz, s.MenuDrukuj};
-  constexpr int y[] = {28, 58, 78, 98, 128};
-  for (int n = 1; n <= 5; ++n) {
+  const bool wlaczone[] = {s.MenuOdNowa, s.MenuNowa,   s.MenuWczytaj,
+                           s.MenuZapisz, s.MenuDrukuj, PlanszaCzynna(s, okno)};
+  constexpr int y[] = {28, 58, 78, 98, 128, 158};
+  for (int n = 1; n <= 6; ++n) {
     if (s.PodswietlonyWiersz == n)
       p.Obraz(Lista::Drewno_menu, 2 * n + 1, 114, y[n - 1]);
     else if (wlaczone[n - 1])
@@ -38,7 +41,7 @@ void RysujPasekMenu(const StanGry& s, const StanOkna& okno, Plotno& p) {
     p.Obraz(Lista::Drewno_menu, hl ? 27 : 26, 710, PasekY);
   else
     p.Obraz(Lista::Drewno_menu, hl ? 25 : 24, 764, PasekY);
-  if (s.EkranWyboru == 0 && s.MenuRozwiniete) RysujMenuGry(s, p);
+  if (s.EkranWyboru == 0 && s.MenuRozwiniete) RysujMenuGry(s, okno, p);
 }
 
 void RysujZnakTrybuEkranu(const StanOkna& okno, Plotno& p) {

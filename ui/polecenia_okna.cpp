@@ -46,7 +46,7 @@ void PolecenieWczytaj(Gra& gra, Polecenia& polecenia) {
   if (gra.CzySaZapisaneGry()) polecenia.okienko_zapisow();
 }
 
-bool PlanszaCzynna(const Gra& gra, const StanOkna& okno) { return gra.stan().WGrze() && okno.ZaslonaOtwartaCala(); }
+bool PlanszaCzynna(const StanGry& s, const StanOkna& okno) { return s.WGrze() && okno.ZaslonaOtwartaCala(); }
 
 bool WybranaMaZapis(Gra& gra) {
   const int nr = gra.stan().IDGry;

@@ -28,7 +28,8 @@ void PolecenieNowaGra(Gra& gra);
 void PolecenieWczytaj(Gra& gra, Polecenia& polecenia);
 
 // The buttons that need a game in progress with the board uncovered.
-bool PlanszaCzynna(const Gra& gra, const StanOkna& okno);
+bool PlanszaCzynna(const StanGry& s, const StanOkna& okno);
+inline bool PlanszaCzynna(const Gra& gra, const StanOkna& okno) { return PlanszaCzynna(gra.stan(), okno); }
 
 // Whether the selected list entry has a saved game (false on an empty list).
 bool WybranaMaZapis(Gra& gra);

@@ -32,8 +32,10 @@ void RysujPole(Plotno& p, const Model& m, int rodzaj, const PolaEkranu& pola, co
   const int Y = pola[x][y].Y;
   const int v = m.Plansza[x][y];
   const bool konflikt = m.Konflikty[x][y] != 0 && o.pokaz_konflikty;
-  const ZbiorCyfr notatki = o.pokaz_podpowiedzi ? m.Kandydaci[x][y] : CyfryNotatek(m.Notatki[x][y]);
-  const bool brak = o.pokaz_podpowiedzi && m.BezKandydatow[x][y] == 1;
+  const ZbiorCyfr notatki = o.kandydaci          ? (*o.kandydaci)[x][y]
+                            : o.pokaz_podpowiedzi ? m.Kandydaci[x][y]
+                                                  : CyfryNotatek(m.Notatki[x][y]);
+  const bool brak = o.pokaz_podpowiedzi && !o.kandydaci && m.BezKandydatow[x][y] == 1;
   const int uklad = UkladRodzaju(rodzaj);
 
   int blok;

@@ -12,6 +12,8 @@ struct OpcjeRysowania {
   int rodz_znakow = 0;  // 0 digits, 1 letters, 2 colours
   bool pokaz_podpowiedzi = false;
   bool pokaz_konflikty = false;
+  // Shown in the open cells instead of the notes or candidates when set.
+  const Warstwa<ZbiorCyfr>* kandydaci = nullptr;
 };
 
 // Cell (x, y) of m at its square of pola, for a board of kind rodzaj.

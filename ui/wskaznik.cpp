@@ -109,6 +109,12 @@ void KliknijMenuGry(Gra& gra, const StanOkna& okno, Polecenia& polecenia, int x,
         polecenia.okienko_drukuj_opcje(1);
       }
       break;
+    case regiony::WierszWyjasnij:
+      if (PlanszaCzynna(gra, okno)) {
+        ZwinMenuGry(s);
+        gra.Wyjasnij();
+      }
+      break;
     default:
       break;
   }
@@ -143,9 +149,20 @@ void KliknijWybor(Gra& gra, StanOkna& okno, int x, int y) {
     if (regiony::FiltrLosowania[i].Zawiera(x, y)) *filtry[i] = !*filtry[i];
 }
 
+// A click on the board screen ends the explanation, but for the ones that
+// open the game menu or choose its "Wyjaśnij"; true when it fell on the
+// explanation's band, which takes it.
+bool KlikKonczyWyjasnienie(Gra& gra, int x, int y) {
+  const StanGry& s = gra.stan();
+  if (s.MenuRozwiniete ? regiony::WierszMenuGry(x, y) == regiony::WierszWyjasnij : regiony::PasekGra.Zawiera(x, y))
+    return false;
+  return gra.ZakonczWyjasnienie() && !s.MenuRozwiniete && regiony::PasWyjasnienia.Zawiera(x, y);
+}
+
 void Zwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy przycisk, int x, int y) {
   StanGry& s = gra.stan();
   const bool wybor = NaWyborze(gra);
+  if (!wybor && KlikKonczyWyjasnienie(gra, x, y)) return;
   if (przycisk == PrzyciskMyszy::Prawy) {
     Pole p;
     if (!wybor && !s.MenuRozwiniete && okno.ZaslonaOtwartaCala() && PoleDoZaznaczenia(gra, x, y, p))

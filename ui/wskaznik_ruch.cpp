@@ -76,6 +76,10 @@ void RuchNaPlanszy(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
     okno.KursorReki = NadPrzyciskiemPanelu(gra, okno, x, y);
     return;
   }
+  if (gra.wyjasnienie() != nullptr && !s.MenuRozwiniete && regiony::PasWyjasnienia.Zawiera(x, y)) {
+    Zgas(okno, PrawyPanel);  // the band lies over the buttons
+    return;
+  }
   const bool menu = s.MenuRozwiniete;
   const bool czynna = PlanszaCzynna(gra, okno);
   const Cel cele[] = {{Region::PrzyciskPodpowiedzi, regiony::PrzyciskPodpowiedzi, !menu},
