@@ -2,11 +2,13 @@
 // and SOHEI walked from its givens to the end, each step found afresh from
 // its position and timed. Reported: the median and the worst, over the
 // boards, of a board's slowest step (the position where the hardest
-// technique is needed), and the median of all steps.
+// technique is needed), and the median of all steps. A step is timed in the
+// processor time of its thread, so that other work on the machine does not
+// count; the benchmark's own time is wall time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +24,13 @@ struct RozmowaBledu : Rozmowa {
   void PokazKomunikat(const std::string& tekst, int) override { throw std::runtime_error(tekst); }
   bool Pytanie(const std::string& tekst) override { throw std::runtime_error(tekst); }
 };
+
+// The calling thread's processor time in milliseconds.
+double CzasWatku() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double Mediana(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -54,9 +63,9 @@ void KrokiTrudnych(benchmark::State& stan, int rodzaj) {
       s.Ustaw(g, dane);
       double najwolniejszy = 0;
       while (s.Wolne() > 0) {
-        const auto od = std::chrono::steady_clock::now();
+        const double od = CzasWatku();
         const std::optional<KrokRozwiazania> k = NastepnyKrok(ocena, s);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - od).count();
+        const double ms = CzasWatku() - od;
         if (!k) throw std::runtime_error("a board the steps do not finish");
         najwolniejszy = std::max(najwolniejszy, ms);
         wszystkie.push_back(ms);

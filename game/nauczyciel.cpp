@@ -79,13 +79,13 @@ void Nauczyciel::WykonajPokazany() {
   pokazany_.reset();
 }
 
-Wyjasnienie Nauczyciel::Opis() const {
+Wyjasnienie Nauczyciel::Opis(bool litery) const {
   Wyjasnienie w;
   if (!pokazany_) return w;
   const KrokRozwiazania& k = *pokazany_;
   // The technique's name as the title; the sentence, which opens with it,
   // goes on below.
-  const std::string zdanie = Zdanie(k, stan_, nazwy_);
+  const std::string zdanie = Zdanie(k, stan_, nazwy_, litery);
   w.tytul = PolskaNazwa(k.wzor.technika);
   w.tekst = zdanie.substr(std::min(zdanie.size(), zdanie.find_first_not_of(": ", w.tytul.size())));
   if (!w.tekst.empty() && w.tekst[0] >= 'a' && w.tekst[0] <= 'z') w.tekst[0] = static_cast<char>(w.tekst[0] - 'a' + 'A');
@@ -115,10 +115,14 @@ Wyjasnienie Nauczyciel::Opis() const {
   return w;
 }
 
-Wyjasnienie Nauczyciel::OpisBledow(const std::vector<Pole>& bledne) {
+Wyjasnienie Nauczyciel::OpisBledow(const std::vector<Pole>& bledne, bool litery) {
   Wyjasnienie w;
   w.tytul = teksty::TytulBledow;
   w.tekst = teksty::BledneCyfry(static_cast<int>(bledne.size()));
+  if (litery) {
+    w.tytul = Literami(w.tytul);
+    w.tekst = Literami(w.tekst);
+  }
   w.bledne = bledne;
   return w;
 }

@@ -34,10 +34,11 @@ class Nauczyciel {
   // The step shown taken on the position.
   void WykonajPokazany();
 
-  // What the board shows for the step shown.
-  Wyjasnienie Opis() const;
+  // What the board shows for the step shown; with letters the digits are
+  // named by their letters.
+  Wyjasnienie Opis(bool litery) const;
   // For the wrong entries.
-  static Wyjasnienie OpisBledow(const std::vector<Pole>& bledne);
+  static Wyjasnienie OpisBledow(const std::vector<Pole>& bledne, bool litery);
 
   Pole PoleKomorki(int c) const { return graf_.pola[static_cast<std::size_t>(c)]; }
 

@@ -9,6 +9,7 @@ void Gra::Wyjasnij() {
   if (stan_.EkranWyboru != 0 || !stan_.WGrze() || stan_.Pauza) return;
   if (!nauczyciel_ || !nauczyciel_->TaSamaPlansza(*model_)) nauczyciel_ = std::make_unique<Nauczyciel>(*model_);
   Nauczyciel& n = *nauczyciel_;
+  const bool litery = Gracz().rodz_znakow == 1;
   const Wyjasnienie* pokazane = wyjasnienie();
   if (pokazane != nullptr && !n.Pokazany() && pokazane->bledne.empty()) return;  // no step left to take
   if (pokazane != nullptr && n.Pokazany()) {
@@ -26,14 +27,14 @@ void Gra::Wyjasnij() {
   } else {
     const std::vector<Pole> bledne = n.Bledne(*model_);
     if (!bledne.empty()) {
-      wyjasnienie_ = Nauczyciel::OpisBledow(bledne);
+      wyjasnienie_ = Nauczyciel::OpisBledow(bledne, litery);
       wyjasnienie_->plansza = model_->Plansza;
       return;
     }
     n.Zacznij(*model_);
   }
   if (n.Nastepny()) {
-    wyjasnienie_ = n.Opis();
+    wyjasnienie_ = n.Opis(litery);
   } else {
     wyjasnienie_ = Wyjasnienie{};
     wyjasnienie_->tytul = teksty::BrakKroku;

@@ -129,10 +129,14 @@ std::string Wyliczenie(const std::vector<std::string>& czesci) {
   return t;
 }
 
-std::string ListaCyfr(Cyfry cyfry) {
+std::string Symbol(int cyfra, bool litery) {
+  return litery ? std::string(1, static_cast<char>('A' + cyfra - 1)) : std::to_string(cyfra);
+}
+
+std::string ListaCyfr(Cyfry cyfry, bool litery) {
   std::vector<std::string> czesci;
   for (int d = 1; d <= 9; ++d)
-    if (cyfry & (1u << d)) czesci.push_back(std::to_string(d));
+    if (cyfry & (1u << d)) czesci.push_back(Symbol(d, litery));
   return Wyliczenie(czesci);
 }
 

@@ -43,6 +43,8 @@ class NazwyPol {
 
 // "3", "3 i 7", "1, 2 i 4".
 std::string Wyliczenie(const std::vector<std::string>& czesci);
-std::string ListaCyfr(Cyfry cyfry);
+// A digit as the player sees it: itself, or with letters its letter (1 A .. 9 I).
+std::string Symbol(int cyfra, bool litery = false);
+std::string ListaCyfr(Cyfry cyfry, bool litery = false);
 
 }  // namespace tarsel

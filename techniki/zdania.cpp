@@ -101,7 +101,7 @@ std::string Wypelnij(std::string_view szablon, const std::map<std::string, std::
 
 // A chain's cells with their links: "(2,1) = (8,1) – (8,6) = (3,6)" for an
 // X-chain, "(1,1) [12] – (1,5) [23]" for an XY-chain.
-std::string Lancuch(const KrokRozwiazania& k, const Stan& przed, const NazwyPol& n) {
+std::string Lancuch(const KrokRozwiazania& k, const Stan& przed, const NazwyPol& n, bool litery) {
   const bool xy = k.wzor.technika == Technika::XYLancuch;
   std::string t;
   for (std::size_t i = 0; i < k.wzor.pola.size(); ++i) {
@@ -111,7 +111,7 @@ std::string Lancuch(const KrokRozwiazania& k, const Stan& przed, const NazwyPol&
     if (xy) {
       t += " [";
       for (int d = 1; d <= 9; ++d)
-        if (przed.Kandydaci(c) & (1u << d)) t += static_cast<char>('0' + d);
+        if (przed.Kandydaci(c) & (1u << d)) t += Symbol(d, litery);
       t += "]";
     }
   }
@@ -124,12 +124,18 @@ std::span<const WzorZdania> WzorceZdan() { return Tabela; }
 
 std::string_view PolskaNazwa(Technika t) { return Wzorzec(t, 0).nazwa; }
 
-std::string Zdanie(const KrokRozwiazania& k, const Stan& przed, const NazwyPol& n) {
+std::string Literami(std::string t) {
+  for (const auto& [z, na] : {std::pair{"cyfr", "liter"}, std::pair{"Cyfr", "Liter"}})
+    for (std::size_t i = t.find(z); i != std::string::npos; i = t.find(z, i + 5)) t.replace(i, 4, na);
+  return t;
+}
+
+std::string Zdanie(const KrokRozwiazania& k, const Stan& przed, const NazwyPol& n, bool litery) {
   const Wzor& w = k.wzor;
   std::map<std::string, std::string, std::less<>> v;
   const int cyfra = k.Wstawia() ? k.cyfra : Najmniejsza(w.cyfry);
-  v["cyfra"] = std::to_string(cyfra);
-  v["cyfry"] = ListaCyfr(w.cyfry);
+  v["cyfra"] = Symbol(cyfra, litery);
+  v["cyfry"] = ListaCyfr(w.cyfry, litery);
   v["wzor"] = n.Nazwy(w.pola);
   v["wzor2"] = n.Nazwy(w.pola2);
   if (!w.domy.empty()) v["dom"] = n.Dom(w.domy[0]);
@@ -142,7 +148,7 @@ std::string Zdanie(const KrokRozwiazania& k, const Stan& przed, const NazwyPol& 
   }
   for (std::size_t i = 0; i < w.pola.size() && i < 3; ++i) {
     v["p" + std::to_string(i)] = n.Nazwa(w.pola[i]);
-    v["k" + std::to_string(i)] = ListaCyfr(przed.Kandydaci(w.pola[i]));
+    v["k" + std::to_string(i)] = ListaCyfr(przed.Kandydaci(w.pola[i]), litery);
   }
   for (std::size_t i = 0; i < w.pola2.size() && i < 2; ++i) v["e" + std::to_string(i)] = n.Nazwa(w.pola2[i]);
   std::vector<int> cel;
@@ -152,10 +158,12 @@ std::string Zdanie(const KrokRozwiazania& k, const Stan& przed, const NazwyPol& 
     usuniete = static_cast<Cyfry>(usuniete | cyfry);
   }
   v["cel"] = n.Nazwy(cel);
-  v["x"] = std::to_string(cyfra);
-  v["y"] = ListaCyfr(usuniete);
-  if (w.technika == Technika::XLancuch || w.technika == Technika::XYLancuch) v["lancuch"] = Lancuch(k, przed, n);
-  return Wypelnij(Wzorzec(w.technika, w.odmiana).szablon, v);
+  v["x"] = Symbol(cyfra, litery);
+  v["y"] = ListaCyfr(usuniete, litery);
+  if (w.technika == Technika::XLancuch || w.technika == Technika::XYLancuch)
+    v["lancuch"] = Lancuch(k, przed, n, litery);
+  const std::string zdanie = Wypelnij(Wzorzec(w.technika, w.odmiana).szablon, v);
+  return litery ? Literami(zdanie) : zdanie;
 }
 
 }  // namespace tarsel

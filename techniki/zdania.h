@@ -25,7 +25,12 @@ std::span<const WzorZdania> WzorceZdan();
 // "Ukryta para", "X-Wing", ...
 std::string_view PolskaNazwa(Technika t);
 
-// The sentence of a step taken from position `przed`.
-std::string Zdanie(const KrokRozwiazania& k, const Stan& przed, const NazwyPol& nazwy);
+// Every form of "cyfra" in t as the same form of "litera" ("cyfry" as
+// "litery", "cyfr" as "liter"), for a player who plays with letters.
+std::string Literami(std::string t);
+
+// The sentence of a step taken from position `przed`; with letters the
+// digits are named by their letters ("litera C" for "cyfra 3").
+std::string Zdanie(const KrokRozwiazania& k, const Stan& przed, const NazwyPol& nazwy, bool litery = false);
 
 }  // namespace tarsel

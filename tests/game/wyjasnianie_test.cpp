@@ -84,6 +84,13 @@ TEST_F(Wyjasnianie, BledneCyfryNajpierw) {
     EXPECT_TRUE(w->wzor.empty() && w->zmieniane.empty() && !w->zKandydatami);
     EXPECT_EQ(model().Plansza, przed);
   }
+  // Said in letters to a player of letters.
+  gra->Gracz().rodz_znakow = 1;
+  gra->ZakonczWyjasnienie();
+  gra->Wyjasnij();
+  ASSERT_NE(gra->wyjasnienie(), nullptr);
+  EXPECT_EQ(gra->wyjasnienie()->tytul, "Błędne litery");
+  EXPECT_EQ(gra->wyjasnienie()->tekst.rfind("2 wpisane litery nie zgadzają się", 0), 0u);
   Wpisz(puste[1], 0);
   Wpisz(puste[2], r[puste[2].x][puste[2].y]);
   gra->Wyjasnij();

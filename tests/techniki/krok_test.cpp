@@ -229,6 +229,31 @@ TEST(Krok, ZdanieKroku) {
   }
 }
 
+// A player of letters reads letters for digits, in every form of the word.
+TEST(Krok, ZdanieLiterami) {
+  const struct {
+    const char* nazwa;
+    const char* zdanie;
+  } przypadki[] = {
+      {"hidden pair",
+       "Ukryta para A i B w wierszu 1: te litery mogą stanąć tylko w polach (1,1) i (1,5), więc z tych pól "
+       "odpadają inne kandydaty."},
+      {"XY-chain of four cells",
+       "Łańcuch XY: (1,1) [AB] – (1,5) [BC] – (5,5) [CD] – (5,9) [AD] – każde pole ma dwa kandydaty i widzi "
+       "następne. Jeśli (1,1) nie ma litery A, to łańcuch wymusza ją w (5,9); jedno z tych dwóch pól ma więc "
+       "literę A, a z pól, które widzą oba, odpada ona: (1,9) i (5,1)."},
+  };
+  for (const auto& c : przypadki) {
+    const auto przypadek = std::find_if(std::begin(Przypadki), std::end(Przypadki),
+                                        [&](const PrzypadekKroku& p) { return std::string(p.nazwa) == c.nazwa; });
+    ASSERT_NE(przypadek, std::end(Przypadki)) << c.nazwa;
+    Pozycja p;
+    przypadek->ustaw(p);
+    EXPECT_EQ(Zdanie(*NastepnyKrok(p.g.ocena(), p.s), p.s, NazwyPol(p.g.graf()), true), c.zdanie);
+  }
+  EXPECT_EQ(Literami("Cyfra 3, cyfry 1 i 2, pięć cyfr"), "Litera 3, litery 1 i 2, pięć liter");
+}
+
 // Every technique of the rater has its sentence, and every sentence (both
 // variants of the colouring) its case.
 TEST(Krok, KazdaTechnikaMaZdanieIPrzypadek) {

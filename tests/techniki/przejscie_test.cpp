@@ -35,6 +35,19 @@ void SprawdzKrok(const KrokRozwiazania& k, const Stan& s, const Cyfrowka& rozwia
   }
 }
 
+// A chain's cells: each sees the next and shares a candidate with it (an
+// X-chain's, its digit).
+void SprawdzLancuch(const KrokRozwiazania& k, const Stan& s) {
+  const std::vector<int>& l = k.wzor.pola;
+  if (k.wzor.technika != Technika::XLancuch && k.wzor.technika != Technika::XYLancuch) return;
+  ASSERT_GE(l.size(), 2u);
+  for (std::size_t i = 0; i + 1 < l.size(); ++i) {
+    EXPECT_TRUE(s.graf().Widzi(l[i], l[i + 1]));
+    const Cyfry wspolne = static_cast<Cyfry>(s.Kandydaci(l[i]) & s.Kandydaci(l[i + 1]));
+    EXPECT_NE(k.wzor.technika == Technika::XLancuch ? wspolne & k.wzor.cyfry : wspolne, 0);
+  }
+}
+
 // The sentence is the technique's and names every cell of the step.
 void SprawdzZdanie(const KrokRozwiazania& k, const Stan& s, const NazwyPol& nazwy) {
   const std::string zdanie = Zdanie(k, s, nazwy);
@@ -68,11 +81,13 @@ TEST_P(Przejscie, KrokPoKrokuDoRozwiazania) {
       Stan s;
       ASSERT_TRUE(s.Ustaw(g, dane));
       Technika najtrudniejsza = Technika::Pojedynczy;
-      while (s.Wolne() > 0) {
+      for (int krokow = 0; s.Wolne() > 0; ++krokow) {
+        ASSERT_LT(krokow, 10 * g.Pola()) << "the steps go round";
         const std::optional<KrokRozwiazania> k = NastepnyKrok(ocena, s);
         ASSERT_TRUE(k.has_value()) << s.Wolne() << " cells open";
         SprawdzKrok(*k, s, wynik.rozwiazanie);
         SprawdzZdanie(*k, s, nazwy);
+        SprawdzLancuch(*k, s);
         uzyte.insert(k->wzor.technika);
         najtrudniejsza = std::max(najtrudniejsza, k->wzor.technika);
         Zastosuj(s, *k);
