@@ -41,8 +41,6 @@ inline constexpr Prostokat PrzyciskPauza{812, 1012, 604, 641};
 inline constexpr Prostokat EtykietaRozgrywki{830, 906, 662, 678};
 inline constexpr Prostokat EtykietaLaczny{936, 996, 662, 678};
 inline constexpr Prostokat EtykietaZegar{830, 917, 736, 752};
-// While a step is explained its band lies over the panel's buttons, at most this far.
-inline constexpr Prostokat PasWyjasnienia{806, 1017, 44, 643};
 
 // Board screen, the game menu under PasekGra: rows 1..6.
 inline constexpr int WierszeMenuGry = 6;

@@ -18,7 +18,9 @@ std::optional<KrokRozwiazania> Pojedynczy(const Stan& s) {
   for (int c = 0; c < s.graf().Pola(); ++c)
     if (s.Wartosc(c) == 0 && Ile(s.Kandydaci(c)) == 1) {
       const int d = Najmniejsza(s.Kandydaci(c));
-      return KrokRozwiazania{{Technika::Pojedynczy, 0, static_cast<Cyfry>(1u << d), {c}, {}, {}, {}}, c, d, {}};
+      // Its houses: every other digit stands in one of them.
+      return KrokRozwiazania{{Technika::Pojedynczy, 0, static_cast<Cyfry>(1u << d), {c}, {}, s.graf().domyPola[c], {}},
+                             c, d, {}};
     }
   return std::nullopt;
 }

@@ -14,7 +14,8 @@ constexpr Czcionka CzcionkaTekstu{10, false};
 constexpr Kolor KolorTytulu{65, 4, 0};
 constexpr Kolor KolorTekstu{45, 25, 8};
 constexpr int Margines = 12;
-constexpr int Wiersz = 16;  // line pitch of the text
+constexpr int Wiersz = 16;          // line pitch of the text
+constexpr int SzerokoscZnaku = 8;   // more than a character of the text takes, with the ends of lines
 
 // A frame of `grubosc` lines, `od` pixels inside the square's edge.
 void Ramka(Plotno& p, const KwadratPola& k, int od, int grubosc, Kolor kolor) {
@@ -45,13 +46,17 @@ void Skresl(Plotno& p, const KwadratPola& k, int v) {
   for (int d = 0; d < 2; ++d) p.Prostokat(k.X + m.x - 1, y + d, k.X + m.x + m.bok + 1, y + d + 1, KolorSkreslenia);
 }
 
+constexpr int SzerokoscTekstu = dodatki::SzerokoscPasa - 2 * Margines;
+
+// Characters of UTF-8 text.
+int Znaki(std::string_view t) {
+  return static_cast<int>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 void Pas(const Wyjasnienie& w, Plotno& p) {
-  const int szerokosc = dodatki::SzerokoscPasa - 2 * Margines;
-  const std::vector<std::string> tytul = Zawin(p, w.tytul, CzcionkaTytulu, szerokosc);
-  const std::vector<std::string> tekst = Zawin(p, w.tekst, CzcionkaTekstu, szerokosc);
-  const int potrzeba = 2 * Margines + static_cast<int>(tytul.size() + tekst.size()) * Wiersz + Wiersz / 2;
-  int k = 0;
-  while (k < 2 && dodatki::WysokosciPasa[k] < potrzeba) ++k;
+  const std::vector<std::string> tytul = Zawin(p, w.tytul, CzcionkaTytulu, SzerokoscTekstu);
+  const std::vector<std::string> tekst = Zawin(p, w.tekst, CzcionkaTekstu, SzerokoscTekstu);
+  const int k = RozmiarPasa(w);
   p.Obraz(Lista::Drewno_dodatki, dodatki::PasWyjasnienia + k, PasX, PasY);
   int y = PasY + Margines;
   const int dol = PasY + dodatki::WysokosciPasa[k] - Margines - Wiersz;
@@ -68,6 +73,18 @@ void Pas(const Wyjasnienie& w, Plotno& p) {
 }
 
 }  // namespace
+
+int RozmiarPasa(const Wyjasnienie& w) {
+  const int linii = 2 + (Znaki(w.tekst) * SzerokoscZnaku + SzerokoscTekstu - 1) / SzerokoscTekstu;
+  const int potrzeba = 2 * Margines + linii * Wiersz + Wiersz / 2;
+  int k = 0;
+  while (k < 2 && dodatki::WysokosciPasa[k] < potrzeba) ++k;
+  return k;
+}
+
+Prostokat ObszarPasa(const Wyjasnienie& w) {
+  return {PasX, PasX + dodatki::SzerokoscPasa - 1, PasY, PasY + dodatki::WysokosciPasa[RozmiarPasa(w)] - 1};
+}
 
 std::vector<std::string> Zawin(Plotno& p, std::string_view tekst, Czcionka c, int szerokosc) {
   std::vector<std::string> linie;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/nawigacja.h"
+#include "game/regiony.h"
 #include "game/wyjasnienie.h"
 #include "ui/plotno.h"
 
@@ -24,6 +25,13 @@ inline constexpr int PasX = 806;
 inline constexpr int PasY = 44;
 
 void RysujWyjasnienie(const Wyjasnienie& w, const PolaEkranu& pola, Plotno& p);
+
+// Which of its three heights the band takes: the lowest that holds the
+// title and the sentence at a generous width of a character, so that the
+// pointer knows the band as the drawing does.
+int RozmiarPasa(const Wyjasnienie& w);
+// Where the band lies; a click there only ends the explanation.
+Prostokat ObszarPasa(const Wyjasnienie& w);
 
 // The words of tekst in lines no wider than szerokosc.
 std::vector<std::string> Zawin(Plotno& p, std::string_view tekst, Czcionka c, int szerokosc);

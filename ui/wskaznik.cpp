@@ -9,6 +9,7 @@
 #include "game/regiony.h"
 #include "ui/panel_cyfr.h"
 #include "ui/polecenia_okna.h"
+#include "ui/rysuj_wyjasnienie.h"
 
 namespace tarsel {
 
@@ -156,7 +157,10 @@ bool KlikKonczyWyjasnienie(Gra& gra, int x, int y) {
   const StanGry& s = gra.stan();
   if (s.MenuRozwiniete ? regiony::WierszMenuGry(x, y) == regiony::WierszWyjasnij : regiony::PasekGra.Zawiera(x, y))
     return false;
-  return gra.ZakonczWyjasnienie() && !s.MenuRozwiniete && regiony::PasWyjasnienia.Zawiera(x, y);
+  const Wyjasnienie* w = gra.wyjasnienie();
+  const bool naPasie = w != nullptr && !s.MenuRozwiniete && ObszarPasa(*w).Zawiera(x, y);
+  gra.ZakonczWyjasnienie();
+  return naPasie;
 }
 
 void Zwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy przycisk, int x, int y) {

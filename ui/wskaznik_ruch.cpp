@@ -7,6 +7,7 @@
 #include "game/regiony.h"
 #include "ui/panel_cyfr.h"
 #include "ui/polecenia_okna.h"
+#include "ui/rysuj_wyjasnienie.h"
 #include "ui/wskaznik.h"
 
 namespace tarsel {
@@ -76,7 +77,7 @@ void RuchNaPlanszy(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
     okno.KursorReki = NadPrzyciskiemPanelu(gra, okno, x, y);
     return;
   }
-  if (gra.wyjasnienie() != nullptr && !s.MenuRozwiniete && regiony::PasWyjasnienia.Zawiera(x, y)) {
+  if (const Wyjasnienie* w = gra.wyjasnienie(); w != nullptr && !s.MenuRozwiniete && ObszarPasa(*w).Zawiera(x, y)) {
     Zgas(okno, PrawyPanel);  // the band lies over the buttons
     return;
   }

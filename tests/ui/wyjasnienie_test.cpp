@@ -93,11 +93,21 @@ TEST_F(WyjasnienieNaEkranie, MenuIKlikniecia) {
   ASSERT_NE(gra->wyjasnienie(), nullptr);
   EXPECT_NE(model().Plansza[wstawiane.x][wstawiane.y], 0);  // taken
 
-  Klik(Srodek(regiony::PrzyciskPoddaj));  // under the band
+  ASSERT_TRUE(ObszarPasa(*gra->wyjasnienie()).Zawiera(Srodek(regiony::PrzyciskPodpowiedzi).x,
+                                                     Srodek(regiony::PrzyciskPodpowiedzi).y));
+  const bool podpowiedzi = gra->Gracz().pokaz_podpowiedzi;
+  Klik(Srodek(regiony::PrzyciskPodpowiedzi));  // under the band
   EXPECT_EQ(gra->wyjasnienie(), nullptr);
-  EXPECT_TRUE(rozmowa.pytania.empty());
+  EXPECT_EQ(gra->Gracz().pokaz_podpowiedzi, podpowiedzi);
+  Klik(Srodek(regiony::PrzyciskPodpowiedzi));  // the band gone, the button acts
+  EXPECT_NE(gra->Gracz().pokaz_podpowiedzi, podpowiedzi);
+
+  W();  // a button below the band acts at once
+  ASSERT_FALSE(ObszarPasa(*gra->wyjasnienie()).Zawiera(Srodek(regiony::PrzyciskPoddaj).x,
+                                                      Srodek(regiony::PrzyciskPoddaj).y));
   rozmowa.odpowiedzi.push_back(false);
-  Klik(Srodek(regiony::PrzyciskPoddaj));  // the band gone, the button asks
+  Klik(Srodek(regiony::PrzyciskPoddaj));
+  EXPECT_EQ(gra->wyjasnienie(), nullptr);
   EXPECT_EQ(rozmowa.pytania.size(), 1u);
 
   W();
@@ -186,6 +196,35 @@ TEST_F(WyjasnienieNaEkranie, BledneCyfryNaCzerwono) {
     EXPECT_TRUE(Jest(r, ProstokatW(k.X + d, k.Y + d, k.X + k.Rozmiar - d, k.Y + k.Rozmiar - d, KolorBledu)));
   EXPECT_EQ(IleWKolorze(r, KolorBledu), 4);
   EXPECT_EQ(IleWKolorze(r, KolorWzoru), 0);
+}
+
+// The band grows with its sentence, and every line drawn lies inside it.
+TEST(PasWyjasnienia, RosnieZeZdaniemIMiesciJe) {
+  std::string zdanie;
+  int poprzedni = 0;
+  for (const int slow : {5, 30, 60, 110}) {
+    zdanie.clear();
+    for (int i = 0; i < slow; ++i) zdanie += "(13,21), ";
+    Wyjasnienie w;
+    w.tytul = "Łańcuch XY";
+    w.tekst = zdanie;
+    const int k = RozmiarPasa(w);
+    EXPECT_GE(k, poprzedni) << slow;
+    poprzedni = k;
+    PlotnoNagrywajace p;
+    p.szerokoscZnaku = 6;
+    RysujWyjasnienie(w, PolaEkranu{}, p);
+    const Prostokat pas = ObszarPasa(w);
+    EXPECT_TRUE(Jest(p.rysunki, ObrazNa(Lista::Drewno_dodatki, dodatki::PasWyjasnienia + k, pas.x1, pas.y1)));
+    int pol = 0;
+    for (const NaPlotnie& n : p.rysunki)
+      if (n.co == NaPlotnie::Co::Tekst) {
+        EXPECT_TRUE(pas.Zawiera(n.x, n.y) && pas.Zawiera(n.x + p.SzerokoscTekstu(n.tekst, {}), n.y + 16)) << slow;
+        for (std::size_t i = n.tekst.find("(13"); i != std::string::npos; i = n.tekst.find("(13", i + 1)) ++pol;
+      }
+    if (k < 2) EXPECT_EQ(pol, slow);  // nothing cut off
+  }
+  EXPECT_EQ(poprzedni, 2);
 }
 
 // The sentence is wrapped to the band's width, never through a word.
