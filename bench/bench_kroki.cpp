@@ -2,7 +2,9 @@
 // and SOHEI walked from its givens to the end, each step found afresh from
 // its position and timed. Reported: the median and the worst, over the
 // boards, of a board's slowest step (the position where the hardest
-// technique is needed), and the median of all steps. A step is timed in the
+// technique is needed), and the median of all steps; and the median and the
+// worst of the first press on a board, which in the game also builds the
+// board's peer graph and rater and finds its solution. A step is timed in the
 // processor time of its thread, so that other work on the machine does not
 // count; the benchmark's own time is wall time.
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 
 #include "data/plik_plansz.h"
 #include "data/rozmowa.h"
+#include "game/nauczyciel.h"
 #include "techniki/krok.h"
 
 namespace tarsel {
@@ -47,17 +50,28 @@ void KrokiTrudnych(benchmark::State& stan, int rodzaj) {
   plik.WczytajPlansze(0, m);
   const Graf g(m);
   const Ocena ocena(g);
+  std::vector<Model> modele;
   std::vector<Cyfrowka> plansze;
   for (int i = 0; i < plik.LiczbaPlansz(); ++i) {
     plik.WczytajPlansze(i, m);
     Cyfrowka dane(g.Pola());
     for (int c = 0; c < g.Pola(); ++c) dane[c] = static_cast<std::uint8_t>(m.Plansza[g.pola[c].x][g.pola[c].y]);
     plansze.push_back(dane);
+    modele.push_back(m);
   }
-  std::vector<double> najwolniejsze, wszystkie;
+  std::vector<double> najwolniejsze, wszystkie, pierwsze;
   for (auto _ : stan) {
     najwolniejsze.clear();
     wszystkie.clear();
+    pierwsze.clear();
+    for (const Model& model : modele) {
+      const double od = CzasWatku();
+      Nauczyciel n(model);
+      n.Zacznij(model);
+      if (!n.Nastepny()) throw std::runtime_error("a board without a first step");
+      benchmark::DoNotOptimize(n.Opis(false));
+      pierwsze.push_back(CzasWatku() - od);
+    }
     for (const Cyfrowka& dane : plansze) {
       Stan s;
       s.Ustaw(g, dane);
@@ -79,6 +93,8 @@ void KrokiTrudnych(benchmark::State& stan, int rodzaj) {
   stan.counters["najwolniejszy_krok_planszy_mediana_ms"] = Mediana(najwolniejsze);
   stan.counters["najwolniejszy_krok_ms"] = *std::max_element(najwolniejsze.begin(), najwolniejsze.end());
   stan.counters["krok_mediana_ms"] = Mediana(wszystkie);
+  stan.counters["pierwsze_nacisniecie_mediana_ms"] = Mediana(pierwsze);
+  stan.counters["pierwsze_nacisniecie_najdluzej_ms"] = *std::max_element(pierwsze.begin(), pierwsze.end());
 }
 
 BENCHMARK_CAPTURE(KrokiTrudnych, samurai, 9)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);

@@ -40,7 +40,12 @@ NazwyPol::NazwyPol(const Graf& g) : g_(g) {
 
 std::string NazwyPol::Nazwa(int c) const {
   const tarsel::Pole p = g_.pola[c];
-  return "(" + std::to_string(p.y + 1) + "," + std::to_string(p.x + 1) + ")";
+  std::string n = "(";
+  n += std::to_string(p.y + 1);
+  n += ',';
+  n += std::to_string(p.x + 1);
+  n += ')';
+  return n;
 }
 
 std::string NazwyPol::Nazwy(std::vector<int> pola) const {

@@ -147,10 +147,14 @@ std::string Zdanie(const KrokRozwiazania& k, const Stan& przed, const NazwyPol& 
     v["koniec"] = n.Nazwa(w.pola.back());
   }
   for (std::size_t i = 0; i < w.pola.size() && i < 3; ++i) {
-    v["p" + std::to_string(i)] = n.Nazwa(w.pola[i]);
-    v["k" + std::to_string(i)] = ListaCyfr(przed.Kandydaci(w.pola[i]), litery);
+    const std::string nr = std::to_string(i);
+    v["p" + nr] = n.Nazwa(w.pola[i]);
+    v["k" + nr] = ListaCyfr(przed.Kandydaci(w.pola[i]), litery);
   }
-  for (std::size_t i = 0; i < w.pola2.size() && i < 2; ++i) v["e" + std::to_string(i)] = n.Nazwa(w.pola2[i]);
+  for (std::size_t i = 0; i < w.pola2.size() && i < 2; ++i) {
+    const std::string nr = std::to_string(i);
+    v["e" + nr] = n.Nazwa(w.pola2[i]);
+  }
   std::vector<int> cel;
   Cyfry usuniete = 0;
   for (const auto& [c, cyfry] : k.usuniete) {
