@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/teksty.h"
+#include "techniki/dokladny.h"
 #include "techniki/zdania.h"
 
 namespace tarsel {
@@ -41,8 +42,12 @@ std::vector<Pole> Pola(const Nauczyciel& n, const std::vector<int>& komorki) {
 }  // namespace
 
 Nauczyciel::Nauczyciel(const Model& m) : plansza_(Ksztalt(m)), graf_(plansza_), ocena_(graf_), nazwy_(graf_) {
-  // Empty when the rater does not finish the board: then no entry is called wrong.
-  rozwiazanie_ = ocena_.Ocen(CyfryPlanszy(graf_, plansza_)).rozwiazanie;
+  // The board files hold boards of one solution: the first found is it. The
+  // search, not the rater, so that the first press stays quick on the
+  // hardest boards; empty when the givens have none (or the search gives
+  // up), and then no entry is called wrong.
+  constexpr long Praca = 100000;
+  Dokladny(graf_).Policz(CyfryPlanszy(graf_, plansza_), 1, &rozwiazanie_, Praca);
 }
 
 bool Nauczyciel::TaSamaPlansza(const Model& m) const {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "boardgen/dokladny.h"
+#include "techniki/dokladny.h"
 #include "plansze_z_rysunku.h"
 
 namespace tarsel {

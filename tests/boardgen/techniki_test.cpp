@@ -9,7 +9,7 @@
 #include <string>
 
 #include "board/rodzaje.h"
-#include "boardgen/losowanie.h"
+#include "techniki/losowanie.h"
 #include "techniki/ocena.h"
 #include "pozycja.h"
 

@@ -157,11 +157,15 @@ TEST_F(Wyjasnianie, KrokPoKrokuDoRozwiazaniaNaKazdymRodzaju) {
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(nazwy.contains(w->tytul)) << w->tytul << ": " << w->tekst;
         uzyte.insert(w->tytul);
-        if (w->wstawiane.x >= 0) EXPECT_EQ(w->cyfra, r[w->wstawiane.x][w->wstawiane.y]);
+        if (w->wstawiane.x >= 0) {
+          EXPECT_EQ(w->cyfra, r[w->wstawiane.x][w->wstawiane.y]);
+        }
         for (const auto& [p, cyfry] : w->skreslone) EXPECT_FALSE(cyfry & Bit(r[p.x][p.y]));
         for (int x = 0; x < Bok; ++x)
           for (int y = 0; y < Bok; ++y)
-            if (model().Plansza[x][y] != 0) ASSERT_EQ(model().Plansza[x][y], r[x][y]);
+            if (model().Plansza[x][y] != 0) {
+              ASSERT_EQ(model().Plansza[x][y], r[x][y]);
+            }
       }
       EXPECT_FALSE(stan().WGrze());
       EXPECT_EQ(model().Plansza, r);
@@ -190,4 +194,11 @@ TEST_F(Wyjasnianie, PlanszaPonadTechniki) {
   gra->Wyjasnij();
   EXPECT_EQ(model().Plansza, przed);
   EXPECT_EQ(gra->wyjasnienie()->tytul, teksty::BrakKroku);
+  // Its wrong entries are still told, though the techniques cannot finish it.
+  const Pole p = PustePola()[0];
+  Wpisz(p, ZlaCyfra(r, p));
+  gra->Wyjasnij();
+  ASSERT_NE(gra->wyjasnienie(), nullptr);
+  EXPECT_EQ(gra->wyjasnienie()->tytul, teksty::TytulBledow);
+  EXPECT_EQ(gra->wyjasnienie()->bledne, std::vector<Pole>{p});
 }

@@ -118,6 +118,12 @@ const PrzypadekKroku Przypadki[] = {
        p.Pole("r1c1", "12").Pole("r1c5", "23").Pole("r5c5", "34").Pole("r5c9", "14");
      },
      Technika::XYLancuch, {"r1c1", "r1c5", "r5c5", "r5c9"}, nullptr, {{"r1c9", "1"}, {"r5c1", "1"}}},
+    // Where several techniques apply, the easiest goes first.
+    {"naked single before a hidden single", [](Pozycja& p) { p.Pole("r5c5", "7").Cyfra(4, RZAD1("....#....")); },
+     Technika::Pojedynczy, {"r5c5"}, "r5c5=7", {}},
+    {"hidden single before a naked pair",
+     [](Pozycja& p) { p.Pole("r1c1", "12").Pole("r1c5", "12").Cyfra(4, RZAD1("........#")); }, Technika::Ukryty,
+     {"r1c9"}, "r1c9=4", {}},
 };
 
 // The sentences of the cases above, in their order.
@@ -181,6 +187,9 @@ const char* const Zdania[] = {
     "Łańcuch XY: (1,1) [12] – (1,5) [23] – (5,5) [34] – (5,9) [14] – każde pole ma dwa kandydaty i "
     "widzi następne. Jeśli (1,1) nie ma cyfry 1, to łańcuch wymusza ją w (5,9); jedno z tych dwóch "
     "pól ma więc cyfrę 1, a z pól, które widzą oba, odpada ona: (1,9) i (5,1).",
+    "Pojedynczy kandydat: w polu (5,5) może stanąć tylko cyfra 7 – każdą inną cyfrę ma już któreś z "
+    "pól, które to pole widzi.",
+    "Ukryty pojedynczy: w wierszu 1 cyfra 4 może stanąć już tylko w polu (1,9).",
 };
 
 // The cell name of a cell number, "r3c7".

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "board/model.h"
-#include "boardgen/dokladny.h"
+#include "techniki/dokladny.h"
 #include "techniki/ocena.h"
 
 namespace tarsel {
