@@ -8,15 +8,17 @@ JOBS ?= $(shell nproc)
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench fuzz dist aktualizacja clean
+.PHONY: all deps configure build run test bench fuzz dist deb aktualizacja dostepnosc clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build build -j $(JOBS)
 
 run: build
@@ -29,6 +31,15 @@ dist: build
 	rm -rf dist && mkdir dist
 	cp -a build/nosnik/Tarsel_SUDOKU/. build/nosnik/Tarsel_SUDOKU.tar.gz dist/
 
+# The Debian package tarsel-sudoku_<version>_<arch>.deb of a release build in
+# build-deb/, then its test: the fields and files, lintian, appstreamcli,
+# desktop-file-validate, and the game started from the unpacked package.
+deb: deps
+	cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARSEL_PACKAGED=ON -DTARSEL_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build build-deb -j $(JOBS)
+	cd build-deb && cpack -G DEB
+	ctest --test-dir build-deb --output-on-failure --no-tests=error
+
 # The signed update of the current build and the reference service's folder
 # around it, in build/dist: `build/tools/serwis/tarsel-serwis build/dist`
 # serves it. Signs with the maker's key (see the README).
@@ -40,6 +51,14 @@ test: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARSEL_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure --no-tests=error -j $(TEST_JOBS)
+
+# The game as a screen reader finds it over the accessibility bus (AT-SPI),
+# under Xvfb and a session bus of its own: the tree of both screens, the ten
+# named kind buttons, the 81 named cells of a STANDARD board. Debian's
+# python3-gi serves the system's Python.
+dostepnosc: configure
+	cmake --build build -j $(JOBS) --target tarsel-sudoku
+	/usr/bin/python3 scripts/drzewo_dostepnosci.py build/game
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARSEL_BENCH=ON $(CMAKE_FLAGS)
@@ -63,4 +82,4 @@ fuzz: deps
 	done
 
 clean:
-	rm -rf build build-asan build-bench build-fuzz dist
+	rm -rf build build-asan build-bench build-fuzz build-deb dist

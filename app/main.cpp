@@ -1,8 +1,10 @@
 // Tarsel SUDOKU: the start-up order. Folders and the old player file, the
-// data folder's lock (a second copy calls the running one to the front), the
-// pictures (decoded in the background), the online queries, the main window,
-// the news answer, the update check, the splash, the players (with their
-// dialog unless exactly one exists), the start of play, the message loop.
+// data folder's lock (a second copy calls the running one to the front), an
+// update cut short finished or undone, the fonts, the pictures (decoded in
+// the background), the online queries, the main window, the news answer, the
+// update's confirmation and the update check, the splash, the players (with
+// their dialog unless exactly one exists), the start of play, the message
+// loop.
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/pamiec_sterty.h"
 #include "app/przywolanie.h"
 #include "data/adres_serwisu.h"
 #include "data/blokada.h"
@@ -31,12 +34,14 @@
 #include "game/teksty.h"
 #include "dialogs/poczatek_graczy.h"
 #include "online/aktualizacja.h"
+#include "online/naprawa_aktualizacji.h"
 #include "online/odpowiedz_wiadomosci.h"
 #include "online/okno_wiadomosci.h"
 #include "online/wydanie.h"
 #include "online/zapytania_startu.h"
 #include "pomiar_startu.h"
 #include "rozmowa_systemowa.h"
+#include "tozsamosc.h"
 #include "uruchamianie_programu.h"
 #include "ui/czcionki_programu.h"
 #include "ui/glowna.h"
@@ -45,12 +50,12 @@
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  tarsel::OddawajDuzeBloki();
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Tarsel SUDOKU");
+  tarsel::UstawTozsamosc();
 
   const fs::path program = QCoreApplication::applicationDirPath().toStdString();
-  tarsel::WczytajCzcionkiProgramu(program / "Czcionki");
-  tarsel::WczytajTlumaczeniaQt(program);
+  const fs::path sciezkaProgramu = QCoreApplication::applicationFilePath().toStdString();
   const fs::path lokalne = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
   const tarsel::Foldery foldery = tarsel::UstalFoldery(program, lokalne);
   const QString dane = QString::fromStdString((program / "Dane").string());
@@ -59,9 +64,26 @@ int main(int argc, char** argv) {
     tarsel::RozmowaSystemowa systemowa;
     tarsel::PrzygotujFolderDanych(foldery, systemowa);
   }
+  const bool jedynaKopia = blokada.Zajmij();
+  // An update cut short is finished or undone before anything else reads
+  // the program folder.
+  const tarsel::PoprzedniaAktualizacja poprzednia =
+      jedynaKopia ? tarsel::NaprawAktualizacje(program, sciezkaProgramu.filename().string())
+                  : tarsel::PoprzedniaAktualizacja::Brak;
+  if (poprzednia == tarsel::PoprzedniaAktualizacja::UruchomPoprzednia) {
+    tarsel::UruchamianieProgramu(blokada).Uruchom(sciezkaProgramu);
+    return 0;
+  }
+  tarsel::WczytajCzcionkiProgramu(program / "Czcionki");
+  tarsel::WczytajTlumaczeniaQt(program);
+  if (poprzednia == tarsel::PoprzedniaAktualizacja::NieWycofana) {
+    tarsel::RozmowaOkien wiadomosc(dane);
+    tarsel::ZakonczAktualizacje(poprzednia, program, sciezkaProgramu.filename().string(), wiadomosc);
+    return 1;
+  }
   // A copy already playing on the folder is brought to the front; this one
   // says so in the game's own box and ends.
-  if (!blokada.Zajmij()) {
+  if (!jedynaKopia) {
     tarsel::PrzywolajUruchomiona(foldery.Danych);
     tarsel::RozmowaOkien(dane).PokazKomunikat(std::string(tarsel::teksty::GraJuzUruchomiona), tarsel::ZnakBrak);
     return 0;
@@ -81,11 +103,12 @@ int main(int argc, char** argv) {
   }
 
   // The news and update queries go out together: a service that does not
-  // answer costs the start-up one time limit, not two.
+  // answer costs the start-up one time limit, not two. A packaged game asks
+  // no update: the distribution brings its new versions.
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   QNetworkAccessManager siec;
   const std::string serwis = tarsel::WczytajAdresSerwisu(foldery.Danych);
-  tarsel::ZapytaniaStartu zapytania(siec, serwis, tarsel::WersjaProgramu());
+  tarsel::ZapytaniaStartu zapytania(siec, serwis, tarsel::WersjaProgramu(), tarsel::AktualizujeSieSama());
 
   tarsel::RozmowaOkien rozmowa(dane);
   tarsel::TGlowna glowna(foldery, rozmowa, obrazy, static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
@@ -97,16 +120,20 @@ int main(int argc, char** argv) {
   // The news answer, waited for only now: the window was made meanwhile.
   const tarsel::StanWiadomosci wiadomosci = tarsel::SprawdzWiadomosci(zapytania.wiadomosci.Czekaj(), foldery.Danych);
   gra.stan().FlagaAktualizacji = tarsel::WczytajAktuInfo(foldery.Danych);
-  // The update check; with a new version in place the game ends and the new
-  // one starts. Its question and message have no owner.
+  // A new version's first start is confirmed now that the game is up, and
+  // the player told what became of an update. Then the update check (none
+  // in a packaged build); with a new version in place the game ends and the
+  // new one starts. Its question and messages have no owner.
   {
     tarsel::RozmowaOkien bezWlasciciela(dane);
+    tarsel::ZakonczAktualizacje(poprzednia, program, sciezkaProgramu.filename().string(), bezWlasciciela);
     tarsel::UruchamianieProgramu uruchamianie(blokada);
-    const fs::path sciezka = QCoreApplication::applicationFilePath().toStdString();
-    const tarsel::Instalacja instalacja{program, sciezka, tarsel::KluczWydania()};
-    if (tarsel::SprawdzAktualizacje(zapytania.aktualizacja.Czekaj(),
+    const tarsel::Instalacja instalacja{program, sciezkaProgramu, tarsel::KluczWydania()};
+    if (zapytania.aktualizacja &&
+        tarsel::SprawdzAktualizacje(zapytania.aktualizacja->Czekaj(),
                                     {siec, instalacja, tarsel::StalaWersjaProgramu(), gra.stan().FlagaAktualizacji,
-                                     bezWlasciciela, uruchamianie, dane}) == tarsel::PoAktualizacji::NowaWersja)
+                                     bezWlasciciela, uruchamianie, dane, tarsel::DataWydaniaProgramu()}) !=
+        tarsel::PoAktualizacji::Dalej)
       return 0;
   }
   glowna.okno().NowyKomunikat = wiadomosci.NowyKomunikat;
@@ -142,7 +169,8 @@ int main(int argc, char** argv) {
   // The saved games from the game menu and Ctrl+O; the options from the menu
   // bar and F4 (the display mode follows).
   glowna.okienka.zapisy = [&] { tarsel::PokazListeZapisow(gra, rozmowa, dane, &glowna); };
-  glowna.okienka.ustawienia = [&] { tarsel::PokazOpcje(gra, rozmowa, dane, &glowna); };
+  const auto noweWersje = tarsel::AktualizujeSieSama() ? tarsel::NoweWersje::ZGry : tarsel::NoweWersje::ZPakietow;
+  glowna.okienka.ustawienia = [&] { tarsel::PokazOpcje(gra, rozmowa, dane, &glowna, noweWersje); };
   // The print options from the game menu and the D key; the game opens them
   // only with the print button shown.
   glowna.okienka.drukuj = [&](int) {

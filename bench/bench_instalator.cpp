@@ -67,7 +67,7 @@ void Instalacja(benchmark::State& stan) {
     z.skrot = "Tarsel SUDOKU";
     z.zrodlo = Nosnik;
     z.przerwy = {static_cast<int>(stan.range(0)), 10};
-    const instalator::FolderyPulpitu f{dom / "opt", dom / "apps", dom / "dirs", dom / "menus", dom / "Pulpit"};
+    const instalator::FolderyPulpitu f{dom / "opt", dom / "apps", dom / "dirs", dom / "menus", dom / "Pulpit", dom / "ikony"};
     Postep p;
     if (!instalator::Instaluj(z, f, p).isEmpty()) throw std::runtime_error("the installation failed");
     zdarzenia = p.zdarzenia;

@@ -18,6 +18,19 @@ void WczytanieList(benchmark::State& stan) {
 }
 BENCHMARK(WczytanieList)->Unit(benchmark::kMillisecond);
 
+// One list's sheet decoded, as the decoding thread does when a screen first
+// needs it (argument: the list's number).
+void DekodowanieArkusza(benchmark::State& stan) {
+  const auto lista = static_cast<tarsel::Lista>(stan.range(0));
+  const std::filesystem::path plik = std::filesystem::path(TARSEL_GAME_DIR) / tarsel::PlikListy(lista);
+  for (auto _ : stan) {
+    tarsel::ListaObrazow l = tarsel::ListaObrazow::WczytajIndeks(plik);
+    l.WczytajArkusz(plik);
+    benchmark::DoNotOptimize(l.Arkusz().constBits());
+  }
+}
+BENCHMARK(DekodowanieArkusza)->DenseRange(0, tarsel::LiczbaList - 1)->Unit(benchmark::kMillisecond);
+
 void PolaSamurai(benchmark::State& stan) {
   const tarsel::ZestawObrazow zestaw = tarsel::ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
   const tarsel::Model m = tarsel::PrzykladowaPlansza(9, 7);

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "data/ini.h"
+#include "formaty/ini.h"
 
 namespace tarsel {
 

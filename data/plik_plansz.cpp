@@ -56,7 +56,7 @@ std::string TekstUszkodzonegoPlikuPlansz(const std::string& nazwa) {
 StatusOtwarcia PlikPlansz::OtworzPlikPlansz(const std::filesystem::path& folderProgramu,
                                             const std::string& nazwa, Rozmowa& rozmowa) {
   wybrane_ = pugi::xpath_node_set();
-  const StatusOtwarcia status = OtworzPlikXml(folderProgramu / "Plansza", nazwa, dokument_);
+  const StatusOtwarcia status = OtworzPlikXml(folderProgramu / "Plansza", nazwa, dokument_, TylkoDoOdczytu);
   if (status == BrakPliku)
     rozmowa.PokazKomunikat(TekstBrakuPlikuPlansz(nazwa), ZnakBlad);
   else if (status == UszkodzonyPlik)
@@ -66,7 +66,7 @@ StatusOtwarcia PlikPlansz::OtworzPlikPlansz(const std::filesystem::path& folderP
 
 StatusOtwarcia PlikPlansz::WczytajTekstPlansz(std::string_view tresc) {
   wybrane_ = pugi::xpath_node_set();
-  return WczytajTekstXml(tresc, dokument_);
+  return WczytajTekstXml(tresc, dokument_, TylkoDoOdczytu);
 }
 
 void PlikPlansz::WybierzPlansze(bool latwy, bool sredni, bool trudny) {

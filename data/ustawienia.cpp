@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "data/blad.h"
-#include "data/ini.h"
 #include "data/liczby.h"
+#include "data/zapis.h"
+#include "formaty/ini.h"
 
 namespace tarsel {
 
@@ -44,7 +45,7 @@ void Zmien(const fs::path& folderDanych, Zmiana zmiana) {
   if (!ini) return;
   zmiana(*ini);
   try {
-    ini->Zapisz(Plik(folderDanych));
+    ZapiszAtomowo(Plik(folderDanych), ini->Tekst());
   } catch (const BladDanych&) {
   }
 }

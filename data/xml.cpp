@@ -9,23 +9,23 @@ namespace tarsel {
 
 namespace fs = std::filesystem;
 
-StatusOtwarcia OtworzPlikXml(const fs::path& folder, const std::string& nazwa,
-                             DokumentXml& dokument) {
+StatusOtwarcia OtworzPlikXml(const fs::path& folder, const std::string& nazwa, DokumentXml& dokument,
+                             unsigned opcje) {
   pugi::xml_document& drzewo = dokument.Drzewo();
   drzewo.reset();
   const fs::path sciezka = folder / nazwa;
   std::error_code ec;
   if (!fs::is_directory(folder, ec) || !fs::is_regular_file(sciezka, ec)) return BrakPliku;
-  const pugi::xml_parse_result wynik = drzewo.load_file(sciezka.c_str());
+  const pugi::xml_parse_result wynik = drzewo.load_file(sciezka.c_str(), opcje);
   if (wynik) return Otwarty;
   drzewo.reset();
   // load_file reports a file it cannot open as not found.
   return wynik.status == pugi::status_file_not_found ? BrakPliku : UszkodzonyPlik;
 }
 
-StatusOtwarcia WczytajTekstXml(std::string_view tresc, DokumentXml& dokument) {
+StatusOtwarcia WczytajTekstXml(std::string_view tresc, DokumentXml& dokument, unsigned opcje) {
   pugi::xml_document& drzewo = dokument.Drzewo();
-  if (drzewo.load_buffer(tresc.data(), tresc.size())) return Otwarty;
+  if (drzewo.load_buffer(tresc.data(), tresc.size(), opcje)) return Otwarty;
   drzewo.reset();
   return UszkodzonyPlik;
 }
@@ -45,6 +45,7 @@ pugi::xml_node NastepnyWezel(pugi::xml_node n, pugi::xml_node korzen) {
 std::string TekstElementu(pugi::xml_node e) {
   std::string tekst;
   if (!e) return tekst;
+  tekst = e.value();  // text kept in the element itself (TylkoDoOdczytu)
   for (pugi::xml_node n = e.first_child(); n; n = NastepnyWezel(n, e))
     if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) tekst += n.value();
   return tekst;

@@ -27,14 +27,20 @@ enum StatusOtwarcia : int {
   UszkodzonyPlik = 2,  // the file does not parse
 };
 
+// For a document that is read and never written: an element's simple text
+// is kept in the element instead of a node of its own, which halves the
+// nodes of the board files. TekstElementu and the queries read it the same.
+inline constexpr unsigned TylkoDoOdczytu = pugi::parse_default | pugi::parse_embed_pcdata;
+
 // Replaces the document with the file folder/nazwa. On BrakPliku and
 // UszkodzonyPlik the document is left empty.
 StatusOtwarcia OtworzPlikXml(const std::filesystem::path& folder, const std::string& nazwa,
-                             DokumentXml& dokument);
+                             DokumentXml& dokument, unsigned opcje = pugi::parse_default);
 
 // Replaces the document with the XML text tresc: Otwarty, or UszkodzonyPlik
 // with the document left empty.
-StatusOtwarcia WczytajTekstXml(std::string_view tresc, DokumentXml& dokument);
+StatusOtwarcia WczytajTekstXml(std::string_view tresc, DokumentXml& dokument,
+                               unsigned opcje = pugi::parse_default);
 
 // The node after n in document order inside korzen's subtree, children
 // first; a null node after the last. A walk with it needs no recursion, so

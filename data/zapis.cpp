@@ -1,5 +1,8 @@
 #include "data/zapis.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <sstream>
 #include <system_error>
@@ -26,6 +29,18 @@ void ZapiszAtomowo(const std::filesystem::path& plik, std::string_view tresc) {
   if (!f.open(QIODevice::WriteOnly)) throw blad();
   const auto dlugosc = static_cast<qint64>(tresc.size());
   if (f.write(tresc.data(), dlugosc) != dlugosc || !f.commit()) throw blad();
+  errno = 0;
+  if (!UtrwalFolder(plik.parent_path().empty() ? "." : plik.parent_path())) throw blad();
+}
+
+bool UtrwalFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool utrwalony = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+  const int blad = errno;
+  ::close(fd);
+  errno = blad;
+  return utrwalony;
 }
 
 std::string TekstDokumentu(const DokumentXml& dokument) {

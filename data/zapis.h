@@ -10,9 +10,15 @@
 namespace tarsel {
 
 // Writes tresc to plik through a temporary file in the same folder that is
-// flushed and renamed over plik: a crash leaves the old or the new file,
-// never a part of one. Throws BladDanych when the file cannot be written.
+// flushed and renamed over plik, then flushes the folder: a crash leaves the
+// old or the new file, never a part of one, and a power cut does not undo
+// the rename. Throws BladDanych when the file cannot be written.
 void ZapiszAtomowo(const std::filesystem::path& plik, std::string_view tresc);
+
+// Flushes a folder's own entries (names made, renamed or removed in it) to
+// the disk. true also where the file system cannot flush a folder; false
+// when the folder cannot be opened or the flush fails.
+bool UtrwalFolder(const std::filesystem::path& folder);
 
 // The whole document as it is written to its file (UTF-8, no indentation).
 std::string TekstDokumentu(const DokumentXml& dokument);

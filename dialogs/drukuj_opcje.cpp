@@ -41,7 +41,7 @@ QRadioButton* Wybor(QWidget* rodzic, const char* nazwa, const char* napis, QPoin
 }  // namespace
 
 TFrmDrukujOpcje::TFrmDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, const QString& obrazy, QWidget* rodzic)
-    : OknoPudelka(QDir(obrazy).filePath("drukuj.png"), "FrmDrukujOpcje", rodzic),
+    : OknoPudelka(QDir(obrazy).filePath("drukuj.png"), QString::fromUtf8("Tarsel SUDOKU - Drukowanie"), rodzic),
       rozmowa_(rozmowa),
       drukarka_(std::move(drukarka)) {
   setObjectName("TFrmDrukujOpcje");
@@ -49,11 +49,15 @@ TFrmDrukujOpcje::TFrmDrukujOpcje(Rozmowa& rozmowa, DrukarkaPlanszy drukarka, con
   rbPusta_ = Wybor(this, "rbPusta", "Oryginalna plansza", {111, 43});
   rbWypelniona_ = Wybor(this, "rbWypelniona", "Wypełniona plansza", {112, 78});
   rbPusta_->setChecked(true);
+  rbPusta_->setAccessibleDescription(QString::fromUtf8("Drukuje planszę z samymi cyframi początkowymi."));
+  rbWypelniona_->setAccessibleDescription(QString::fromUtf8("Drukuje planszę razem z cyframi wpisanymi przez gracza."));
   auto* drukuj = PrzyciskZPaska(this, "pnlDrukuj", QRect({15, 127}, RozmiarPrzyciskuDruku),
                                 d.filePath("drukuj_drukuj.png"), 0, OffsetPrzyciskuDrukuNa);
+  Opisz(drukuj, "Drukuj", "Otwiera okno drukowania z wybraną planszą. Klawisz Enter.");
   connect(drukuj, &QAbstractButton::clicked, this, &TFrmDrukujOpcje::Drukuj);
   auto* wyjdz = PrzyciskZPaska(this, "btnWyjdz", QRect({214, 127}, RozmiarPrzyciskuDruku),
                                d.filePath("drukuj_wyjdz.png"), 0, OffsetPrzyciskuDrukuNa);
+  Opisz(wyjdz, "Wyjdź", "Zamyka okno bez drukowania. Klawisz Esc.");
   connect(wyjdz, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 

@@ -47,19 +47,25 @@ TfrmListaGraczy::TfrmListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brak
   auto* lista = new QWidget;
   Tlo(lista, "Image1", d.filePath("gracze_lista.png"));
   ListBoxGraczy_ = ListaOkna(lista, "ListBoxGraczy");
+  ListBoxGraczy_->setAccessibleName(QString::fromUtf8("Gracze"));
   ListBoxGraczy_->installEventFilter(this);
   connect(ListBoxGraczy_, &QListWidget::currentRowChanged, this, [this](int w) { logika_.ZaznaczWiersz(w); });
   connect(ListBoxGraczy_, &QListWidget::itemDoubleClicked, this, [this] { Wykonaj([this] { logika_.Wybierz(); }); });
-  connect(Przycisk(lista, "pnlDodaj", {403, 71}, "gracze_dodaj_przycisk.png"), &QAbstractButton::clicked, this,
-          [this] { Wykonaj([this] { logika_.Dodaj(); }); });
+  auto* dodaj = Przycisk(lista, "pnlDodaj", {403, 71}, "gracze_dodaj_przycisk.png");
+  Opisz(dodaj, "Dodaj", "Dodaje nowego gracza. Klawisz Insert.");
+  connect(dodaj, &QAbstractButton::clicked, this, [this] { Wykonaj([this] { logika_.Dodaj(); }); });
   pnlPopraw_ = Przycisk(lista, "pnlPopraw", {403, 119}, "gracze_popraw_przycisk.png");
+  Opisz(pnlPopraw_, "Popraw", "Zmienia imię zaznaczonego gracza.");
   connect(pnlPopraw_, &QAbstractButton::clicked, this, [this] { Wykonaj([this] { logika_.Popraw(); }); });
   pnlUsun_ = Przycisk(lista, "pnlUsun", {403, 167}, "gracze_usun.png");
+  Opisz(pnlUsun_, "Usuń", "Usuwa zaznaczonego gracza. Klawisz Delete.");
   connect(pnlUsun_, &QAbstractButton::clicked, this, [this] { Wykonaj([this] { logika_.Usun(); }); });
   pnlWybierz_ = Przycisk(lista, "pnlWybierz", {403, 299}, "gracze_wybierz.png");
+  Opisz(pnlWybierz_, "Wybierz", "Gra jako zaznaczony gracz. Klawisz Enter.");
   connect(pnlWybierz_, &QAbstractButton::clicked, this, [this] { Wykonaj([this] { logika_.Wybierz(); }); });
-  connect(Przycisk(lista, "btnWyjdz", {403, 346}, "gracze_wyjdz.png"), &QAbstractButton::clicked, this,
-          &QDialog::reject);
+  auto* wyjdz = Przycisk(lista, "btnWyjdz", {403, 346}, "gracze_wyjdz.png");
+  Opisz(wyjdz, "Wyjdź", "Zamyka listę graczy. Klawisz Esc.");
+  connect(wyjdz, &QAbstractButton::clicked, this, &QDialog::reject);
   Notebook1_->addWidget(lista);
 
   auto* nazwa = new QWidget;
@@ -68,6 +74,7 @@ TfrmListaGraczy::TfrmListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brak
   ImgPopraw_->hide();
   edNazwa_ = new QLineEdit(nazwa);
   edNazwa_->setObjectName("edNazwa");
+  edNazwa_->setAccessibleName(QString::fromUtf8("Imię gracza"));
   edNazwa_->setGeometry(MiejsceNazwy);
   edNazwa_->setAlignment(Qt::AlignCenter);
   edNazwa_->setMaxLength(MaksDlugoscNazwy);
@@ -80,8 +87,9 @@ TfrmListaGraczy::TfrmListaGraczy(PlikGraczy& gracze, Rozmowa& rozmowa, bool brak
   ImgPrzPopraw_ = QPixmap(d.filePath("gracze_popraw_przycisk.png"));
   btnOK_ = Przycisk(nazwa, "btnOK", {111, 296}, "gracze_dodaj_przycisk.png");
   connect(btnOK_, &QAbstractButton::clicked, this, [this] { Wykonaj([this] { logika_.Zatwierdz(); }); });
-  connect(Przycisk(nazwa, "btnAnuluj", {289, 296}, "gracze_anuluj.png"), &QAbstractButton::clicked, this,
-          [this] { Wykonaj([this] { logika_.Anuluj(); }); });
+  auto* anuluj = Przycisk(nazwa, "btnAnuluj", {289, 296}, "gracze_anuluj.png");
+  Opisz(anuluj, "Anuluj", "Wraca do listy graczy bez zmian. Klawisz Esc.");
+  connect(anuluj, &QAbstractButton::clicked, this, [this] { Wykonaj([this] { logika_.Anuluj(); }); });
   Notebook1_->addWidget(nazwa);
 
   Wykonaj([this] { logika_.Otworz(); });
@@ -114,6 +122,10 @@ void TfrmListaGraczy::Odswiez() {
   ImgPopraw_->setVisible(poprawianie);
   const QPixmap& ok = poprawianie ? ImgPrzPopraw_ : ImgPrzDodaj_;
   btnOK_->UstawObrazy(Czesc(ok, OffsetPrzyciskuOff), Czesc(ok, OffsetPrzyciskuOn));
+  if (poprawianie)
+    Opisz(btnOK_, "Popraw", "Zapisuje zmienione imię gracza. Klawisz Enter.");
+  else
+    Opisz(btnOK_, "Dodaj", "Dodaje gracza o wpisanym imieniu. Klawisz Enter.");
   const QString nazwa = QString::fromStdString(logika_.Nazwa());
   if (edNazwa_->text() != nazwa) {
     const QSignalBlocker blokada(edNazwa_);

@@ -81,7 +81,7 @@ UkladNapisow UlozKomunikat(int znak, QSize rozmiar) {
 }
 
 TKomunikat::TKomunikat(const QString& obrazy, QWidget* rodzic, bool* oknoDialogu)
-    : OknoPudelka(QDir(obrazy).filePath("komunikat.png"), "Komunikat", rodzic), oknoDialogu_(oknoDialogu) {
+    : OknoPudelka(QDir(obrazy).filePath("komunikat.png"), QString::fromUtf8("Tarsel SUDOKU - Komunikat"), rodzic), oknoDialogu_(oknoDialogu) {
   const QDir d(obrazy);
   znaczekOk_ = Znaczek(this, d.filePath("znak_ok.png"), "znaczek_ok");
   znaczekBlad_ = Znaczek(this, d.filePath("znak_blad.png"), "znaczek_error");
@@ -92,6 +92,7 @@ TKomunikat::TKomunikat(const QString& obrazy, QWidget* rodzic, bool* oknoDialogu
   czcionka_ = lbl1_->font();
   auto* zamknij = new PrzyciskObrazkowy(this, MiejsceZamknij, QPixmap(d.filePath("komunikat_zamknij.png")));
   zamknij->setObjectName("Image2");
+  Opisz(zamknij, "OK", "Zamyka komunikat. Klawisz Enter.");
   connect(zamknij, &QAbstractButton::clicked, this, &QDialog::accept);
 }
 

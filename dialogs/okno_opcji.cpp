@@ -23,13 +23,17 @@ QLabel* Obraz(QWidget* rodzic, const QString& nazwa, QPoint miejsce, const QDir&
 
 }  // namespace
 
-TFOpcje::TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), rozmowa_(rozmowa), logika_(gra) {
+TFOpcje::TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic, NoweWersje noweWersje)
+    : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      rozmowa_(rozmowa),
+      logika_(gra),
+      noweWersje_(noweWersje) {
   setObjectName("TFOpcje");
   setWindowTitle(QString::fromUtf8("Tarsel SUDOKU - OPCJE"));
   setFixedSize(RozmiarOknaOpcji);
   const QDir d(obrazy);
-  TloOkna(this, "Image1", d.filePath("opcje.png"), RozmiarOknaOpcji);
+  TloOkna(this, "Image1", d.filePath(noweWersje == NoweWersje::ZPakietow ? "opcje_pakiet.png" : "opcje.png"),
+          RozmiarOknaOpcji);
   for (std::size_t i = 0; i < ParyOpcji.size(); ++i) {
     const ParaOpcji& p = ParyOpcji[i];
     const QString nazwa = QString::fromLatin1(p.nazwa);
@@ -42,22 +46,37 @@ TFOpcje::TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rod
   }
   auto* zapisz = PrzyciskZPaska(this, "prz_zapisz", QRect({310, 358}, RozmiarPrzyciskuOpcji),
                                 d.filePath("opcje_zapisz.png"), OffsetPrzyciskuPoza, OffsetPrzyciskuNa);
+  Opisz(zapisz, "Zapisz zmiany", "Zapisuje opcje i zamyka okno.");
   connect(zapisz, &QAbstractButton::clicked, this, [this] {
     RaportBledu(rozmowa_, [this] { logika_.zapisz_zmiany(); });
     accept();
   });
   auto* zamknij = PrzyciskZPaska(this, "prz_zamknij", QRect({310, 397}, RozmiarPrzyciskuOpcji),
                                  d.filePath("opcje_zamknij.png"), OffsetPrzyciskuPoza, OffsetPrzyciskuNa);
+  Opisz(zamknij, "Zamknij", "Zamyka okno; o zmienionych opcjach pyta, czy je zapisać. Klawisz Esc.");
   connect(zamknij, &QAbstractButton::clicked, this, &QDialog::reject);
   logika_.Ustaw();
   Odswiez();
 }
 
+// Each mark is named by the text beside it; its description says the group
+// and whether it is marked.
 void TFOpcje::Odswiez() {
   for (std::size_t i = 0; i < ParyOpcji.size(); ++i) {
     const int n = static_cast<int>(i);
-    a_[i]->setVisible(Opcje::Widoczna(n));
-    b_[i]->setVisible(Opcje::Widoczna(n) && logika_.Zaznaczona(n));
+    const ParaOpcji& p = ParyOpcji[i];
+    const bool zaznaczona = logika_.Zaznaczona(n);
+    const bool widoczna =
+        Opcje::Widoczna(n) && !(noweWersje_ == NoweWersje::ZPakietow && p.grupa == GrupaOpcji::Aktualizacja);
+    a_[i]->setVisible(widoczna);
+    b_[i]->setVisible(widoczna && zaznaczona);
+    if (p.napis == nullptr) continue;
+    const QString opis = QString::fromUtf8(NaglowekGrupy(p.grupa)).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char(' ') +
+                         QString::fromUtf8(zaznaczona ? "zaznaczone." : "niezaznaczone.");
+    for (QLabel* l : {a_[i], b_[i]}) {
+      l->setAccessibleName(QString::fromUtf8(p.napis));
+      l->setAccessibleDescription(opis);
+    }
   }
 }
 
@@ -83,8 +102,8 @@ void TFOpcje::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-void PokazOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic) {
-  TFOpcje okno(gra, rozmowa, obrazy, rodzic);
+void PokazOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic, NoweWersje noweWersje) {
+  TFOpcje okno(gra, rozmowa, obrazy, rodzic, noweWersje);
   okno.exec();
 }
 

@@ -23,11 +23,17 @@ inline constexpr QSize RozmiarPrzyciskuOpcji{201, 31};
 inline constexpr int OffsetPrzyciskuPoza = 0;
 inline constexpr int OffsetPrzyciskuNa = 31;
 
+// Where the game's new versions come from: its own update, which the
+// options may allow or forbid, or the system's packages (a packaged build),
+// for which the dialog shows no choice and its background says so.
+enum class NoweWersje { ZGry, ZPakietow };
+
 class TFOpcje : public QDialog {
  public:
   // obrazy: the folder of the window pictures (the program's Dane/). The
   // marks are set from the active player at once.
-  TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr);
+  TFOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr,
+          NoweWersje noweWersje = NoweWersje::ZGry);
 
   const Opcje& Logika() const { return logika_; }
 
@@ -42,12 +48,14 @@ class TFOpcje : public QDialog {
 
   Rozmowa& rozmowa_;
   Opcje logika_;
+  NoweWersje noweWersje_;
   std::array<QLabel*, ParyOpcji.size()> a_{};  // unmarked images
   std::array<QLabel*, ParyOpcji.size()> b_{};  // marked images
 };
 
 // okienko_Ustawien: shows the options dialog modally and frees it. The
 // caller then applies the display mode (UstawTrybEkranu).
-void PokazOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr);
+void PokazOpcje(Gra& gra, Rozmowa& rozmowa, const QString& obrazy, QWidget* rodzic = nullptr,
+                NoweWersje noweWersje = NoweWersje::ZGry);
 
 }  // namespace tarsel

@@ -1,8 +1,10 @@
 #include "dialogs/okno_pudelka.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
 
+#include "dialogs/dostepnosc_pudelka.h"
 #include "dialogs/polozenie_okna.h"
 
 namespace tarsel {
@@ -23,6 +25,7 @@ QString TekstPudelka(std::string_view utf8) {
 
 OknoPudelka::OknoPudelka(const QString& tlo, const QString& tytul, QWidget* rodzic)
     : OknoZPaskiem(rodzic, Qt::Dialog | Qt::WindowStaysOnTopHint, PasekPrzeciagania), tlo_(tlo) {
+  InstalujDostepnoscPudelek();
   setWindowTitle(tytul);
   setModal(true);
   setFixedSize(RozmiarPudelka);
@@ -39,8 +42,16 @@ QLabel* OknoPudelka::DodajNapis(const char* nazwa, QColor kolor) {
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, kolor);
   l->setPalette(p);
+  if (kolor == KolorCienia)
+    cienie_.append(l);
+  else if (tekst_ == nullptr)
+    tekst_ = l;
   return l;
 }
+
+QString OknoPudelka::Tresc() const { return tekst_ ? tekst_->text() : QString(); }
+
+bool OknoPudelka::Cien(const QWidget* w) const { return cienie_.contains(w); }
 
 void OknoPudelka::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -50,9 +61,13 @@ void OknoPudelka::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, tlo_);
 }
 
+// A box with a text tells the reader it is up.
 void OknoPudelka::showEvent(QShowEvent* e) {
   UmiescNaEkranie(*this);
   QDialog::showEvent(e);
+  if (tekst_ == nullptr) return;
+  QAccessibleEvent alarm(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alarm);
 }
 
 }  // namespace tarsel

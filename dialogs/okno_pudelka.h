@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -36,11 +37,19 @@ QString TekstPudelka(std::string_view utf8);
 
 class OknoPudelka : public OknoZPaskiem {
  public:
-  // tlo: the background picture file; tytul: the (hidden) window caption.
+  // tlo: the background picture file; tytul: the (hidden) window caption,
+  // which a screen reader says.
   OknoPudelka(const QString& tlo, const QString& tytul, QWidget* rodzic);
 
+  // The text of the box (its first label not in the shadow's colour); a
+  // null string when it has none.
+  QString Tresc() const;
+  // Whether w is a shadow label.
+  bool Cien(const QWidget* w) const;
+
  protected:
-  // A transparent, centred, word-wrapped label in the boxes' font.
+  // A transparent, centred, word-wrapped label in the boxes' font; in
+  // KolorCienia it is the shadow of the text.
   QLabel* DodajNapis(const char* nazwa, QColor kolor);
 
   void paintEvent(QPaintEvent*) override;
@@ -48,6 +57,8 @@ class OknoPudelka : public OknoZPaskiem {
 
  private:
   QPixmap tlo_;
+  QLabel* tekst_ = nullptr;
+  QList<const QWidget*> cienie_;
 };
 
 }  // namespace tarsel

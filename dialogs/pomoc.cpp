@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 
 #include "dialogs/polozenie_okna.h"
+#include "dialogs/przycisk_obrazkowy.h"
 #include "dialogs/strony_pomocy.h"
 
 namespace tarsel {
@@ -35,6 +36,7 @@ TFPomoc::TFPomoc(const QString& folderProgramu, const QString& obrazy, Otwierani
   Obraz(this, "Image1", PasekPomocy, d.filePath("pomoc_pasek.png"));
   zamknij_ = Obraz(this, "Image10", ZamknieciePomocy, d.filePath("pomoc_zamknij.png"));
   zamknij_->setCursor(Qt::PointingHandCursor);
+  Opisz(zamknij_, "Zamknij", "Zamyka pomoc. Klawisz Esc.");
   zamknij_->installEventFilter(this);
 
   auto* paMain = new QWidget(this);
@@ -52,6 +54,7 @@ TFPomoc::TFPomoc(const QString& folderProgramu, const QString& obrazy, Otwierani
   for (const TematPomocy& t : TematyPomocy) {
     QLabel* obszar = Obraz(menu, t.obraz, ObszarTematu(t), QString());
     obszar->setCursor(Qt::PointingHandCursor);
+    Opisz(obszar, t.tytul, "Pokazuje tę stronę pomocy.");
     obszar->installEventFilter(this);
   }
   Obraz(paMain, "SCPanel2", RamkaDolnaPomocy, d.filePath("pomoc_ramka_dol.png"));

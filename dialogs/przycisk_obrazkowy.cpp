@@ -24,6 +24,11 @@ QPixmap CzescPaska(const QPixmap& pasek, int offset, QSize rozmiar) {
   return pasek.copy(QRect(QPoint(0, offset), rozmiar));
 }
 
+void Opisz(QWidget* w, const char* nazwa, const char* opis) {
+  w->setAccessibleName(QString::fromUtf8(nazwa));
+  w->setAccessibleDescription(QString::fromUtf8(opis));
+}
+
 PrzyciskObrazkowy* PrzyciskZPaska(QWidget* rodzic, const char* nazwa, QRect miejsce, const QString& plik,
                                   int offsetZwykly, int offsetPodswietlony) {
   const QPixmap pasek(plik);

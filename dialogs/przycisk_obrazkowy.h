@@ -33,6 +33,10 @@ class PrzyciskObrazkowy : public QAbstractButton {
 // offset, in the button's size.
 QPixmap CzescPaska(const QPixmap& pasek, int offset, QSize rozmiar);
 
+// What a screen reader says of a control drawn as a picture: its name and
+// what it does.
+void Opisz(QWidget* w, const char* nazwa, const char* opis);
+
 // A button at miejsce whose pictures are the strip file's parts at the
 // normal and the highlighted offset.
 PrzyciskObrazkowy* PrzyciskZPaska(QWidget* rodzic, const char* nazwa, QRect miejsce, const QString& plik,

@@ -19,7 +19,7 @@ constexpr QRect MiejsceCienia{32, 48, 361, 65};
 }  // namespace
 
 TPytanieTakAnuluj::TPytanieTakAnuluj(const QString& obrazy, QWidget* rodzic)
-    : OknoPudelka(QDir(obrazy).filePath("pytanie.png"), "PytanieTakAnuluj", rodzic) {
+    : OknoPudelka(QDir(obrazy).filePath("pytanie.png"), QString::fromUtf8("Tarsel SUDOKU - Pytanie"), rodzic) {
   const QDir d(obrazy);
   lbl2_ = DodajNapis("lbl2", KolorCienia);
   lbl2_->setGeometry(MiejsceCienia);
@@ -27,9 +27,11 @@ TPytanieTakAnuluj::TPytanieTakAnuluj(const QString& obrazy, QWidget* rodzic)
   lbl1_->setGeometry(MiejscePytania);
   auto* tak = new PrzyciskObrazkowy(this, MiejsceTak, QPixmap(d.filePath("pytanie_tak.png")));
   tak->setObjectName("przTak");
+  Opisz(tak, "Tak", "Odpowiada tak. Klawisz Enter lub T.");
   connect(tak, &QAbstractButton::clicked, this, [this] { Odpowiedz(OdpowiedzTak); });
   auto* anuluj = new PrzyciskObrazkowy(this, MiejsceAnuluj, QPixmap(d.filePath("pytanie_anuluj.png")));
   anuluj->setObjectName("przAnuluj");
+  Opisz(anuluj, "Anuluj", "Odpowiada nie i zamyka pytanie. Klawisz Esc lub A.");
   connect(anuluj, &QAbstractButton::clicked, this, [this] { Odpowiedz(OdpowiedzAnuluj); });
 }
 

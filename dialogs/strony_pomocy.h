@@ -1,4 +1,4 @@
-// The help window's geometry and its eight topics: the click area of each
+// The help window's geometry and its nine topics: the click area of each
 // topic on the menu picture and the page it opens. artgen draws the topic
 // names from the same table.
 #pragma once
@@ -32,7 +32,7 @@ struct TematPomocy {
   const char* tytul;   // the name drawn on the menu picture (UTF-8)
 };
 
-inline constexpr std::array<TematPomocy, 8> TematyPomocy{{
+inline constexpr std::array<TematPomocy, 9> TematyPomocy{{
     {"Image2", 147, "Pomoc/wstep.html", "Wstęp"},
     {"Image3", 175, "Pomoc/historia.html", "Historia"},
     {"Image5", 207, "Pomoc/zasady_gry.html", "Zasady gry"},
@@ -41,6 +41,7 @@ inline constexpr std::array<TematPomocy, 8> TematyPomocy{{
     {"Image8", 295, "Pomoc/ustawienia.html", "Ustawienia"},
     {"Image7", 327, "Pomoc/gracze.html", "Gracze"},
     {"Image6", 355, "Pomoc/klawiszologia.html", "Klawiszologia"},
+    {"Image11", 387, "Pomoc/czytnik_ekranu.html", "Gra bez myszy"},
 }};
 
 inline constexpr QRect ObszarTematu(const TematPomocy& t) { return {QPoint(LewaTematu, t.gora), RozmiarTematu}; }

@@ -27,14 +27,17 @@ TfrmListaZapisow::TfrmListaZapisow(Gra& gra, Rozmowa& rozmowa, const QString& ob
   const QDir d(obrazy);
   TloOkna(this, "Image1", d.filePath("zapisy_lista.png"), RozmiarOknaZapisow);
   ListBoxZapisow_ = ListaOkna(this, "ListBoxZapisow");
+  ListBoxZapisow_->setAccessibleName(QString::fromUtf8("Zapisane gry"));
   ListBoxZapisow_->installEventFilter(this);
   connect(ListBoxZapisow_, &QListWidget::currentRowChanged, this, [this](int w) { logika_.ZaznaczWiersz(w); });
   connect(ListBoxZapisow_, &QListWidget::itemDoubleClicked, this, [this] { Wykonaj([this] { logika_.Wybierz(); }); });
   auto* pnlWybierz = PrzyciskZPaska(this, "pnlWybierz", QRect({403, 299}, RozmiarPrzycisku),
                                     d.filePath("zapisy_otworz.png"), OffsetPrzyciskuOff, OffsetPrzyciskuOn);
+  Opisz(pnlWybierz, "Otwórz", "Otwiera zaznaczoną zapisaną grę. Klawisz Enter.");
   connect(pnlWybierz, &QAbstractButton::clicked, this, [this] { Wykonaj([this] { logika_.Wybierz(); }); });
   auto* btnWyjdz = PrzyciskZPaska(this, "btnWyjdz", QRect({403, 346}, RozmiarPrzycisku), d.filePath("gracze_wyjdz.png"),
                                   OffsetPrzyciskuOff, OffsetPrzyciskuOn);
+  Opisz(btnWyjdz, "Wyjdź", "Zamyka listę zapisanych gier. Klawisz Esc.");
   connect(btnWyjdz, &QAbstractButton::clicked, this, &QDialog::reject);
   Wykonaj([this] { logika_.Otworz(); });
 }

@@ -20,12 +20,23 @@ inline constexpr std::string_view NieWpisanoImienia = "Nie wpisano imienia gracz
 inline constexpr std::string_view GraczIstnieje = "Gracz o wpisanym imieniu istnieje już \n\rna liście.";
 inline constexpr std::string_view BladPobieraniaAktualizacji =
     "Nie udało się ściągnąć pliku aktualizacji.\n\rProszę spróbować za pare minut.";
+// An update archive that does not match its signed description, or whose
+// entries may not be unpacked: trying again cannot help.
+inline constexpr std::string_view AktualizacjaOdrzucona =
+    "Pobrany plik aktualizacji został odrzucony:\r\njest uszkodzony albo nie pochodzi od wydawcy gry.";
+// An update cut short (or a new version that did not start) found at start.
+inline constexpr std::string_view AktualizacjaDokonczona = "Aktualizacja została dokończona";
+inline constexpr std::string_view AktualizacjaWycofana = "Aktualizacja została wycofana";
 // After the description of a program file that is missing or damaged.
 inline constexpr std::string_view PonownieZainstaluj = "Proszę ponownie zainstalować grę.";
 // F6 or the top bar while the news service offers no message.
 inline constexpr std::string_view BrakWiadomosci = "Brak wiadomości.";
 inline constexpr std::string_view GraJuzUruchomiona =
     "Gra Tarsel SUDOKU jest już uruchomiona.\r\nDruga kopia gry nie zostanie otwarta.";
+
+// The four filters of the random draw, named alike on the selection screen
+// and in the options: boards started, solved, given up, saved.
+inline constexpr const char* NazwyFiltrow[4] = {"rozpoczęte", "rozwiązane", "poddane", "zapisane"};
 
 // Questions.
 inline constexpr std::string_view NowaGraBezZapisu = "Gra nie jest zapisana.\r\nCzy mimo to rozpocząć nową grę?";
@@ -56,6 +67,13 @@ inline std::string BledneCyfry(int n) {
                                  : ile + " wpisanych cyfr nie zgadza się z rozwiązaniem – ich pola są zaznaczone na "
                                          "czerwono. Popraw je";
   return co + ", a wtedy wyjaśnię następny krok.";
+}
+
+// An update that could not be undone: the game folder holds parts of two
+// versions.
+inline std::string AktualizacjaNieWycofana(std::string_view folder) {
+  return "Nie udało się wycofać aktualizacji w folderze\r\n" + std::string(folder) + "\r\n" +
+         std::string(PonownieZainstaluj);
 }
 
 // "Pojawiła się nowa wersja programu  (<wersja>).\r\nCzy chcesz ją teraz pobrać?"

@@ -7,24 +7,39 @@
 
 namespace instalator {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-std::filesystem::path Sciezka(QStandardPaths::StandardLocation l) {
-  return QStandardPaths::writableLocation(l).toStdString();
-}
+fs::path Sciezka(QStandardPaths::StandardLocation l) { return QStandardPaths::writableLocation(l).toStdString(); }
 
 }  // namespace
 
-FolderyPulpitu FolderySystemowe() {
-  const std::filesystem::path dom = QDir::homePath().toStdString();
-  const std::filesystem::path dane = Sciezka(QStandardPaths::GenericDataLocation);
+KorzeniePulpitu KorzenieUzytkownika() {
+  return {QDir::homePath().toStdString(), Sciezka(QStandardPaths::GenericDataLocation),
+          Sciezka(QStandardPaths::GenericConfigLocation), Sciezka(QStandardPaths::DesktopLocation)};
+}
+
+FolderyPulpitu FolderyInstalacji(const KorzeniePulpitu& k, bool dlaWszystkich) {
   FolderyPulpitu f;
-  f.baza = ::geteuid() == 0 ? std::filesystem::path("/opt/") : dom / ".local/opt/";
-  f.aplikacje = dane / "applications/";
-  f.katalogiMenu = dane / "desktop-directories/";
-  f.menuScalone = Sciezka(QStandardPaths::GenericConfigLocation) / "menus/applications-merged/";
-  f.pulpit = Sciezka(QStandardPaths::DesktopLocation) / "";
+  f.pulpit = k.pulpit / "";
+  if (dlaWszystkich) {
+    const fs::path wspolne = k.system / "usr/local/share";
+    f.baza = k.system / "opt/";
+    f.aplikacje = wspolne / "applications/";
+    f.katalogiMenu = wspolne / "desktop-directories/";
+    f.menuScalone = k.system / "etc/xdg/menus/applications-merged/";
+    f.ikony = wspolne / "icons/hicolor/";
+  } else {
+    f.baza = k.dom / ".local/opt/";
+    f.aplikacje = k.dane / "applications/";
+    f.katalogiMenu = k.dane / "desktop-directories/";
+    f.menuScalone = k.konfiguracja / "menus/applications-merged/";
+    f.ikony = k.dane / "icons/hicolor/";
+  }
   return f;
 }
+
+FolderyPulpitu FolderySystemowe() { return FolderyInstalacji(KorzenieUzytkownika(), ::geteuid() == 0); }
 
 }  // namespace instalator

@@ -1,10 +1,12 @@
 // The installer's language file "lang_su.ini": the texts and names of its
-// section [PL], read as UTF-8. A missing file or key reads as empty text.
+// section [PL], read as UTF-8 by the INI reader the game uses too. A missing
+// file or key reads as empty text.
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <filesystem>
+
+#include "formaty/ini.h"
 
 namespace instalator {
 
@@ -15,10 +17,10 @@ class PlikJezyka {
   // The value with every "<BR>" turned into a line break.
   QString Tekst(const QString& klucz) const;
   // The value as written.
-  QString Surowy(const QString& klucz) const { return wartosci_.value(klucz); }
+  QString Surowy(const QString& klucz) const;
 
  private:
-  QHash<QString, QString> wartosci_;
+  tarsel::PlikIni ini_;
 };
 
 }  // namespace instalator

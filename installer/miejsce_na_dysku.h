@@ -8,7 +8,7 @@
 namespace instalator {
 
 struct MiejsceNaDysku {
-  std::int64_t potrzebne = 0;  // the program and the unpacked archives, each file in whole blocks
+  std::int64_t potrzebne = 0;  // the files copied and unpacked, each in whole blocks
   std::int64_t wolne = 0;      // on the file system of the target folder
 };
 
@@ -23,7 +23,7 @@ std::int64_t PotrzebneMB(const MiejsceNaDysku& m);
 std::int64_t WolneMB(const MiejsceNaDysku& m);
 
 // Bytes of a zip archive's files once unpacked, each file in whole blocks; 0
-// when it cannot be read.
+// when it cannot be read or would not be unpacked.
 std::uint64_t RozmiarRozpakowanego(const std::filesystem::path& archiwum);
 MiejsceNaDysku PoliczMiejsce(const std::filesystem::path& zrodlo, const std::filesystem::path& cel);
 

@@ -32,6 +32,7 @@ struct WyborFolderu {
   QString ostrzezenie = QStringLiteral("Folder %s już istnieje,\r\nczy mimo to instalować do wskazanego folderu?");
   QString tak = QStringLiteral("OK");
   QString nie = QStringLiteral("Anuluj");
+  QString ukryte = QStringLiteral("Pokaż ukryte foldery");
   QString dolacz;           // the name appended to a folder picked in the tree
   KoloryKomunikatu kolory;
 };

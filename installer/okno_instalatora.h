@@ -1,6 +1,8 @@
 // TfrmInstalator: the wizard. Six screens (1, 2, 3, 5, 6, 7) on one window
 // over the background picture; every text comes from "lang_su.ini", read
-// again at every change of screen.
+// again at every change of screen. The window is drawn at a scale that fits
+// it to the screen. Return presses the focused button or Dalej, Escape asks
+// whether to stop, as Anuluj does.
 #pragma once
 
 #include <QWidget>
@@ -10,21 +12,23 @@
 #include "foldery_pulpitu.h"
 #include "jezyk.h"
 #include "okna_instalatora.h"
+#include "polozenie_okna.h"
 #include "powloka.h"
 #include "przerwy_postepu.h"
 #include "zasoby.h"
 
-class QCheckBox;
-class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
 class QTextBrowser;
 
 namespace instalator {
 
 class PrzyciskObrazu;
+class EkranInstalatora;
+class EkranLicencji;
+class EkranOpcji;
+class EkranPodsumowania;
+class EkranPostepu;
+class EkranKonca;
 
 inline constexpr char NazwaGry[] = "Tarsel SUDOKU";
 inline constexpr char TytulAplikacji[] = "Pelvana - Tarsel SUDOKU";
@@ -38,6 +42,7 @@ struct UstawieniaInstalatora {
   ZasobyInstalatora zasoby;
   PrzerwyPostepu przerwy;
   bool przezroczyste = false;    // the desktop composes translucent windows
+  double skala = 1;              // of the window, from UlozOkno
 };
 
 class TfrmInstalator : public QWidget {
@@ -54,16 +59,21 @@ class TfrmInstalator : public QWidget {
 
   void Dalej();
   void Wstecz();
+  // Anuluj, the close picture and Escape: the question whether to stop
+  // (before the last screen); during the installation the answer stops it
+  // at its next file and takes back what it made.
   void Anuluj();
-  void ZamknijObrazek();
   void WybierzFolder();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  void ZbudujPanelBoczny(const QPalette& tlo);
+  void ZbudujNawigacje();
   void WczytajTeksty();
   void PokazEkran(int n);
   void Instaluj();
@@ -75,33 +85,24 @@ class TfrmInstalator : public QWidget {
   UstawieniaInstalatora u_;
   OknaInstalatora& okna_;
   Powloka& powloka_;
+  Skala s_;
   PlikJezyka jezyk_;
 
   int KtoryEkran_ = 1;
   QString SciezkaDocelowa_, NazwaKatalogu_, NazwaExeca_, NazwaSkrotu_;
   bool SkrotNaPulpicie_ = true, SkrotWMenuStart_ = true;
-  bool instaluje_ = false, konczy_ = false, zamknijPoInstalacji_ = false;
+  bool instaluje_ = false, konczy_ = false;
   QString blad_;
 
-  std::array<QWidget*, 8> panele_{};
-  QLabel *lblEkran1_1_, *lblEkran1_2_;
-  QTextBrowser* licencja_;
-  QCheckBox* cbEkran2_Lic_;
-  QPushButton* btnPokazUmowe_;
-  QLabel *lblEkran3_1_, *lblEkran3_2_, *lblEkran3_3_, *lblEkran3_4_, *lblFolder_;
-  QCheckBox *cbEkran3_1_, *cbEkran3_2_;
-  QGroupBox* gbEkran3_1_;
-  QPushButton* btnFolderDocelowy_;
-  QLabel *lblEkran5_1_, *lblEkran5_2_, *lblEkran5_3_;
-  QPlainTextEdit* memoEkran5_1_;
-  QLabel *lblEkran6_1_, *lblCzynnosc_, *lblSciezka_;
-  QProgressBar* pasek_;
-  QLabel *lblEkran7_1_, *lblEkran7_2_;
-  QCheckBox* cbEkran7_1_;
+  std::array<EkranInstalatora*, 8> ekrany_{};
+  EkranLicencji* licencja_;
+  EkranOpcji* opcje_;
+  EkranPodsumowania* podsumowanie_;
+  EkranPostepu* postep_;
+  EkranKonca* koniec_;
   QTextBrowser* opis_;
   QLabel* paginacja_;
   PrzyciskObrazu *btnDalej_, *btnWstecz_, *btnAnuluj_;
-  std::array<PrzyciskObrazu*, LiczbaProduktow> produkty_{};
 };
 
 }  // namespace instalator

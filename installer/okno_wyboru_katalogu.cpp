@@ -1,5 +1,6 @@
 #include "okno_wyboru_katalogu.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -21,23 +22,27 @@ TfrmWyborKatalogu::TfrmWyborKatalogu(const QString& folder, const WyborFolderu& 
   edDirectory_->setObjectName("edDirectory");
   edDirectory_->setGeometry(8, 8, 448, 24);
 
+  poczatek_ = NajblizszyIstniejacy(folder);
   model_ = new QFileSystemModel(this);
-  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  model_->setRootPath(QStringLiteral("/"));
   drzewo_ = new QTreeView(this);
   drzewo_->setObjectName("ShellTreeView1");
+  drzewo_->setGeometry(8, 40, 448, 229);
+  ukryte_ = new QCheckBox(w.ukryte, this);
+  ukryte_->setObjectName("cbUkryte");
+  ukryte_->setGeometry(106, 284, 252, 20);
+  ukryte_->setChecked(poczatek_.contains(QLatin1String("/.")));
+  PokazUkryte(ukryte_->isChecked());
+  model_->setRootPath(QStringLiteral("/"));
   drzewo_->setModel(model_);
   for (int k = 1; k < model_->columnCount(); ++k) drzewo_->hideColumn(k);
   drzewo_->header()->hide();
-  drzewo_->setGeometry(8, 40, 448, 229);
-  const QString poczatek = NajblizszyIstniejacy(folder);
-  if (!poczatek.isEmpty()) {
-    const QModelIndex i = model_->index(poczatek);
-    if (i.isValid()) {
-      drzewo_->setCurrentIndex(i);
-      drzewo_->scrollTo(i);
-    }
-  }
+  Przewin();
+  connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& sciezka) {
+    if (przewijaj_ && (poczatek_ == sciezka || poczatek_.startsWith(sciezka + (sciezka.endsWith('/') ? "" : "/"))))
+      Przewin();
+  });
+  connect(drzewo_, &QTreeView::pressed, this, [this] { przewijaj_ = false; });
+  connect(ukryte_, &QCheckBox::toggled, this, &TfrmWyborKatalogu::PokazUkryte);
   connect(drzewo_, &QTreeView::clicked, this, [this](const QModelIndex& i) { WybranoWDrzewie(model_->filePath(i)); });
 
   auto* anuluj = new QPushButton(w.nie, this);
@@ -52,6 +57,19 @@ TfrmWyborKatalogu::TfrmWyborKatalogu(const QString& folder, const WyborFolderu& 
 }
 
 QString TfrmWyborKatalogu::Folder() const { return edDirectory_->text(); }
+
+void TfrmWyborKatalogu::PokazUkryte(bool pokaz) {
+  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives | (pokaz ? QDir::Hidden : QDir::Filters()));
+  Przewin();
+}
+
+void TfrmWyborKatalogu::Przewin() {
+  if (poczatek_.isEmpty() || drzewo_->model() == nullptr) return;
+  const QModelIndex i = model_->index(poczatek_);
+  if (!i.isValid()) return;
+  drzewo_->setCurrentIndex(i);
+  drzewo_->scrollTo(i, QAbstractItemView::PositionAtCenter);
+}
 
 void TfrmWyborKatalogu::WybranoWDrzewie(const QString& folder) { edDirectory_->setText(DoloczNazwe(folder, w_.dolacz)); }
 

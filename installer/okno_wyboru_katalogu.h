@@ -1,12 +1,15 @@
 // TfrmWyborKatalogu: the folder chooser. An edit field with the folder, the
-// tree of the computer's folders, "Anuluj" and "OK"; a folder picked in the
-// tree gets the product's name appended.
+// tree of the computer's folders opened and scrolled to the current one,
+// "Anuluj", whether hidden folders show (at once when the current folder lies
+// in one) and "OK"; a folder picked in the tree gets the product's name
+// appended.
 #pragma once
 
 #include <QDialog>
 
 #include "okna_instalatora.h"
 
+class QCheckBox;
 class QLineEdit;
 class QTreeView;
 class QFileSystemModel;
@@ -22,11 +25,19 @@ class TfrmWyborKatalogu : public QDialog {
   // What picking a folder in the tree does.
   void WybranoWDrzewie(const QString& folder);
   void Ok();
+  void PokazUkryte(bool pokaz);
 
  private:
   WyborFolderu w_;
   OknaInstalatora& pytania_;
+  // Selects the folder the tree opened at and scrolls it into view; again
+  // as its parents' contents are read, until the tree is clicked.
+  void Przewin();
+
+  QString poczatek_;
+  bool przewijaj_ = true;
   QLineEdit* edDirectory_;
+  QCheckBox* ukryte_;
   QTreeView* drzewo_;
   QFileSystemModel* model_;
 };

@@ -1,5 +1,5 @@
-// How the installation shows its progress: the progress screen implements
-// it, a test records it.
+// How the installation shows its progress and learns that it is to stop: the
+// progress screen implements it, a test records it.
 #pragma once
 
 #include <QString>
@@ -15,6 +15,9 @@ class PostepInstalacji {
   // Handles the pending events of the user interface.
   virtual void Pompuj() = 0;
   virtual void Czekaj(int ms) = 0;
+  // Whether the installation is to stop: asked after every step and before
+  // every file unpacked.
+  virtual bool Przerwano() { return false; }
 };
 
 }  // namespace instalator

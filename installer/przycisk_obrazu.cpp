@@ -8,6 +8,7 @@ PrzyciskObrazu::PrzyciskObrazu(const QRect& r, QWidget* rodzic, const char* nazw
   setObjectName(nazwa);
   setGeometry(r);
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void PrzyciskObrazu::UstawObrazy(const QImage& zwykly, const QImage& podswietlony) {
@@ -25,6 +26,12 @@ void PrzyciskObrazu::paintEvent(QPaintEvent*) {
     p.drawText(rect(), Qt::AlignCenter, text());
   } else {
     p.drawImage(rect(), obraz);
+  }
+  if (hasFocus()) {
+    p.setOpacity(1);
+    p.setPen(QPen(KolorFokusu, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
 }
 

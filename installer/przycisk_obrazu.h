@@ -1,11 +1,15 @@
 // A button drawn as a picture, with another picture while the mouse is over
-// it; a disabled one is drawn faded.
+// it; a disabled one is drawn faded, one with the keyboard's focus framed.
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QImage>
 
 namespace instalator {
+
+// The frame of the button with the keyboard's focus.
+inline const QColor KolorFokusu{0x1E, 0x5A, 0xC8};
 
 class PrzyciskObrazu : public QAbstractButton {
   Q_OBJECT

@@ -20,15 +20,33 @@ bool UtworzFoldery(const fs::path& folder, SpisInstalacji& spis) {
     if (p == p.parent_path()) break;
   }
   for (auto it = brakujace.rbegin(); it != brakujace.rend(); ++it) {
-    if (!fs::create_directory(*it, ec) && !fs::is_directory(*it, ec)) return false;
-    if (std::find(spis.foldery.begin(), spis.foldery.end(), *it) == spis.foldery.end()) spis.foldery.push_back(*it);
+    if (fs::create_directory(*it, ec))
+      DodajFolder(spis, *it);
+    else if (!fs::is_directory(*it, ec))
+      return false;
   }
   return fs::is_directory(cel, ec);
 }
 
-void DodajPlik(SpisInstalacji& spis, const fs::path& plik) {
+void DodajFolder(SpisInstalacji& spis, const fs::path& folder) {
+  const fs::path f = folder.lexically_normal();
+  if (std::find(spis.foldery.begin(), spis.foldery.end(), f) == spis.foldery.end()) spis.foldery.push_back(f);
+  spis.noweFoldery.push_back(f);
+}
+
+void DodajPlik(SpisInstalacji& spis, const fs::path& plik, bool nowy) {
   const fs::path p = plik.lexically_normal();
   if (std::find(spis.pliki.begin(), spis.pliki.end(), p) == spis.pliki.end()) spis.pliki.push_back(p);
+  if (nowy && std::find(spis.nowePliki.begin(), spis.nowePliki.end(), p) == spis.nowePliki.end())
+    spis.nowePliki.push_back(p);
+}
+
+void Wycofaj(const SpisInstalacji& spis) {
+  std::error_code ec;
+  for (const fs::path& p : spis.nowePliki)
+    if (!fs::is_directory(fs::symlink_status(p, ec))) fs::remove(p, ec);
+  for (auto it = spis.noweFoldery.rbegin(); it != spis.noweFoldery.rend(); ++it)
+    if (fs::is_directory(fs::symlink_status(*it, ec)) && fs::is_empty(*it, ec)) fs::remove(*it, ec);
 }
 
 std::vector<fs::path> FolderyWczesniejszejInstalacji(const fs::path& spis) {

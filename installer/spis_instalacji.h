@@ -20,14 +20,24 @@ inline constexpr char PlikSpisu[] = "zr_pliki.dat";
 struct SpisInstalacji {
   std::vector<std::filesystem::path> foldery;  // in the order they were made
   std::vector<std::filesystem::path> pliki;
+  // What this run made: the folders it created and the files that were not
+  // there before it. A run that is stopped or fails takes them back.
+  std::vector<std::filesystem::path> noweFoldery, nowePliki;
 };
 
 // Makes every missing folder on the way to folder, recording each one made;
 // whether folder is a folder afterwards.
 bool UtworzFoldery(const std::filesystem::path& folder, SpisInstalacji& spis);
 
-// Records a file the installation wrote (once, however often it is written).
-void DodajPlik(SpisInstalacji& spis, const std::filesystem::path& plik);
+// Records a folder the installation made.
+void DodajFolder(SpisInstalacji& spis, const std::filesystem::path& folder);
+// Records a file the installation wrote (once, however often it is written);
+// nowy: no file of its name was there before.
+void DodajPlik(SpisInstalacji& spis, const std::filesystem::path& plik, bool nowy = false);
+
+// Takes back what this run made: its new files, then its folders, the
+// deepest first, each only while empty. Files it replaced stay.
+void Wycofaj(const SpisInstalacji& spis);
 
 // The folders an earlier installation into the same folder recorded as made:
 // installing again keeps them to be removed. Empty when there is no record.

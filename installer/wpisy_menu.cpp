@@ -29,8 +29,7 @@ QString ExecProgramu(const std::filesystem::path& program) {
   return Wartosc('"' + cytat + '"');
 }
 
-QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program, const std::filesystem::path& ikona,
-                      bool wKategoriiGier) {
+QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program, bool wKategoriiGier) {
   const QString t = QStringLiteral(
                         "[Desktop Entry]\n"
                         "Type=Application\n"
@@ -40,10 +39,28 @@ QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program
                         "Exec=%2\n"
                         "Path=%3\n"
                         "Icon=%4\n"
+                        "StartupWMClass=%4\n"
                         "Terminal=false\n")
                         .arg(Wartosc(nazwa), ExecProgramu(program), Wartosc(Sciezka(program.parent_path())),
-                             Wartosc(Sciezka(ikona)));
+                             QString::fromLatin1(IdentyfikatorGry));
   return (wKategoriiGier ? t + QStringLiteral("Categories=Game;LogicGame;\n") : t).toUtf8();
+}
+
+QByteArray WpisOdinstalowania(const QString& nazwa, const std::filesystem::path& folder,
+                              const std::filesystem::path& program, bool wTerminalu) {
+  return QStringLiteral(
+             "[Desktop Entry]\n"
+             "Type=Application\n"
+             "Version=1.0\n"
+             "Name=%1\n"
+             "Comment=Usuwa grę z komputera; dane graczy pozostają\n"
+             "Exec=%2\n"
+             "Path=%3\n"
+             "Icon=%4\n"
+             "Terminal=%5\n")
+      .arg(Wartosc(nazwa), ExecProgramu(program) + (wTerminalu ? QString() : QStringLiteral(" --odinstaluj")),
+           Wartosc(Sciezka(folder)), QString::fromLatin1(IdentyfikatorGry), wTerminalu ? QStringLiteral("true") : QStringLiteral("false"))
+      .toUtf8();
 }
 
 QStringList PoziomyGrupy(const QString& grupa) { return grupa.split(QLatin1Char('/'), Qt::SkipEmptyParts); }
@@ -62,7 +79,7 @@ QByteArray WpisKatalogu(const QString& nazwa) {
   return QStringLiteral("[Desktop Entry]\nType=Directory\nVersion=1.0\nName=%1\n").arg(Wartosc(nazwa)).toUtf8();
 }
 
-QByteArray PlikMenu(const QStringList& poziomy, const QString& skrot) {
+QByteArray PlikMenu(const QStringList& poziomy, const QStringList& wpisy) {
   QString t = QStringLiteral(
       "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
       " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
@@ -74,7 +91,9 @@ QByteArray PlikMenu(const QStringList& poziomy, const QString& skrot) {
     t += wciecie + QStringLiteral("<Name>%1</Name>\n").arg(Xml(poziomy[i]));
     t += wciecie + QStringLiteral("<Directory>%1</Directory>\n").arg(Xml(NazwaKatalogu(poziomy, i)));
   }
-  t += wciecie + QStringLiteral("<Include><Filename>%1</Filename></Include>\n").arg(Xml(skrot));
+  t += wciecie + QStringLiteral("<Include>\n");
+  for (const QString& wpis : wpisy) t += wciecie + QStringLiteral("  <Filename>%1</Filename>\n").arg(Xml(wpis));
+  t += wciecie + QStringLiteral("</Include>\n");
   for (qsizetype i = 0; i < poziomy.size(); ++i) {
     wciecie.chop(2);
     t += wciecie + QStringLiteral("</Menu>\n");

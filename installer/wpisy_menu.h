@@ -10,13 +10,23 @@
 
 namespace instalator {
 
-// A shortcut that starts program in its own folder. Only the entry of the
-// menu's games category names the categories: the group's entry and the
-// desktop's would put the game into that category a second time.
-QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program,
-                      const std::filesystem::path& ikona, bool wKategoriiGier);
+// The game's name towards the desktop: its icon's name in the icon theme and
+// the class of its windows, the same word as the game gives itself.
+inline constexpr char IdentyfikatorGry[] = "tarsel-sudoku";
+
+// A shortcut that starts program in its own folder, with the game's icon
+// from the theme and the class of its windows (StartupWMClass), so that a
+// launcher matches the window to the entry. Only the entry of the menu's
+// games category names the categories: the group's entry and the desktop's
+// would put the game into that category a second time.
+QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program, bool wKategoriiGier);
 // The Exec value for a program without arguments, quoted as entries need.
 QString ExecProgramu(const std::filesystem::path& program);
+// The group's entry that removes the game: the removal program (with the
+// argument --odinstaluj), or, without one, the uninstall script in a
+// terminal.
+QByteArray WpisOdinstalowania(const QString& nazwa, const std::filesystem::path& folder,
+                              const std::filesystem::path& program, bool wTerminalu);
 
 // The levels of a group path ("Kalmeria/Tarsel SUDOKU"), empty ones left out.
 QStringList PoziomyGrupy(const QString& grupa);
@@ -28,7 +38,7 @@ QString NazwaMenu(const QStringList& poziomy);                         // "Kalme
 QString IdentyfikatorWGrupie(const QStringList& poziomy, const QString& skrot);
 
 QByteArray WpisKatalogu(const QString& nazwa);
-// The submenu of the levels holding the one shortcut skrot (a desktop-file id).
-QByteArray PlikMenu(const QStringList& poziomy, const QString& skrot);
+// The submenu of the levels holding the entries wpisy (desktop-file ids).
+QByteArray PlikMenu(const QStringList& poziomy, const QStringList& wpisy);
 
 }  // namespace instalator

@@ -7,7 +7,7 @@ QByteArray TrescZapisu(const ZapisInstalacji& z) {
     return QByteArray(klucz) + QByteArray::fromStdString(p.string()) + "\r\n";
   };
   return "[SKROTY]\r\n" + wiersz("start=", z.start) + wiersz("pulpit=", z.pulpit) + wiersz("grupa=", z.grupa) +
-         "odinstaluj=\r\nprezent=\r\n" + wiersz("skasuj=", z.skasuj) + "klucz=TarselSUDOKU\r\n";
+         wiersz("odinstaluj=", z.odinstaluj) + "prezent=\r\n" + wiersz("skasuj=", z.skasuj) + "klucz=TarselSUDOKU\r\n";
 }
 
 }  // namespace instalator

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include "data/adres_serwisu.h"
-#include "online/podpis.h"
 #include "online/siec.h"
 #include "online/wersja.h"
 
@@ -20,7 +19,8 @@ OdpowiedzAktualizacji CzytajOdpowiedzAktualizacji(const QString& tekst) {
     return QString();
   };
   return {wartosc(QLatin1StringView("wersja")), wartosc(QLatin1StringView("adres_url")),
-          wartosc(QLatin1StringView("rozmiar")), wartosc(QLatin1StringView("podpis"))};
+          wartosc(QLatin1StringView("rozmiar")), wartosc(QLatin1StringView("podpis")),
+          wartosc(QLatin1StringView("manifest"))};
 }
 
 int RozmiarWBlokach(const QString& rozmiar) {
@@ -29,17 +29,18 @@ int RozmiarWBlokach(const QString& rozmiar) {
   return ok && n > 0 ? n : DomyslnyRozmiarBlokow;
 }
 
-std::optional<OfertaAktualizacji> Oferta(const OdpowiedzAktualizacji& odpowiedz, std::string_view stalaWersja,
-                                         bool flagaAktualizacji) {
+std::optional<OfertaAktualizacji> Oferta(const OdpowiedzAktualizacji& odpowiedz, const WarunkiOferty& w) {
   const QString wersja = odpowiedz.wersja.trimmed();
-  if (!CzyNowsza(wersja.toStdString(), stalaWersja)) return std::nullopt;
+  if (!CzyNowsza(wersja.toStdString(), w.stalaWersja)) return std::nullopt;
   const QString adres = odpowiedz.adres_url.trimmed();
-  if (adres.isEmpty() || !flagaAktualizacji) return std::nullopt;
+  if (adres.isEmpty() || !w.flagaAktualizacji) return std::nullopt;
   if (!AdresDozwolony(adres.toStdString())) return std::nullopt;
-  auto podpis = OdczytajBase64(odpowiedz.podpis, DlugoscPodpisu);
-  if (!podpis) return std::nullopt;
+  auto manifest = PodpisanyManifest(odpowiedz.manifest, odpowiedz.podpis, w.klucz);
+  if (!manifest || manifest->wersja != wersja) return std::nullopt;
+  if (w.dataWydania.isValid() && manifest->wydano < QDateTime(w.dataWydania, QTime(0, 0), Qt::UTC))
+    return std::nullopt;
   return OfertaAktualizacji{odpowiedz.wersja, QUrl(adres, QUrl::StrictMode), RozmiarWBlokach(odpowiedz.rozmiar),
-                            std::move(*podpis)};
+                            std::move(*manifest)};
 }
 
 }  // namespace tarsel

@@ -21,11 +21,13 @@ constexpr const char* StylPostepu =
 }  // namespace
 
 TfrmAktualizacja::TfrmAktualizacja(QNetworkAccessManager& siec, Instalacja instalacja,
-                                   const OfertaAktualizacji& oferta, const QString& obrazy, QWidget* rodzic)
+                                   const OfertaAktualizacji& oferta, const QString& obrazy, KrokiAktualizacji kroki,
+                                   QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::FramelessWindowHint),
       AdresPliku(oferta.AdresPliku),
       RozmiarPliku(oferta.RozmiarPliku),
-      przebieg_(siec, std::move(instalacja), oferta, *this, [this](KoniecAktualizacji w) { Zakonczona(w); }) {
+      przebieg_(siec, std::move(instalacja), oferta, *this, [this](KoniecAktualizacji w) { Zakonczona(w); },
+                std::move(kroki)) {
   setObjectName("frmAktualizacja");
   setWindowTitle("Tarsel SUDOKU");
   setFixedSize(RozmiarAktualizacji);

@@ -18,11 +18,12 @@ namespace tarsel {
 
 class TfrmAktualizacja : public QDialog, private PostepAktualizacji {
  public:
-  static constexpr int WynikPrzerwany = 3;  // the download failed or the backup could not be made
+  static constexpr int WynikPrzerwany = 3;  // the work failed: see Koniec()
 
-  // obrazy: the folder of the window pictures (the program's Dane/).
+  // obrazy: the folder of the window pictures (the program's Dane/); kroki:
+  // told of every step of the work.
   TfrmAktualizacja(QNetworkAccessManager& siec, Instalacja instalacja, const OfertaAktualizacji& oferta,
-                   const QString& obrazy, QWidget* rodzic = nullptr);
+                   const QString& obrazy, KrokiAktualizacji kroki = {}, QWidget* rodzic = nullptr);
   ~TfrmAktualizacja() override;
 
   const QUrl AdresPliku;

@@ -75,7 +75,7 @@ void Pobieranie::Zakoncz() {
   const bool udane = !przerwane_ && !zaDuzo_ && !bladZapisu_ && WymianaZakonczona(*odpowiedz_);
   odpowiedz_->deleteLater();
   odpowiedz_ = nullptr;
-  Wynik wynik = przerwane_ ? Wynik::Przerwano : Wynik::Blad;
+  Wynik wynik = przerwane_ ? Wynik::Przerwano : zaDuzo_ ? Wynik::ZaDuzo : Wynik::Blad;
   if (udane && plik_->commit()) wynik = Wynik::Pobrano;
   plik_.reset();  // an uncommitted temporary file goes with it
   if (koniec_) koniec_(wynik);

@@ -1,7 +1,7 @@
 // The streaming download of an update archive: read in blocks of 1024 bytes
 // into a temporary file beside the target, which takes the target's name
-// only when the whole archive has come. A download larger than its limit,
-// or one that stalls, fails.
+// only when the whole archive has come. A download larger than its limit
+// is refused; one that stalls fails.
 #pragma once
 
 #include <QByteArray>
@@ -21,10 +21,11 @@ inline constexpr int CiszaPobierania = 30000;  // ms without data that end a dow
 
 class Pobieranie {
  public:
-  enum class Wynik { Pobrano, Blad, Przerwano };
+  enum class Wynik { Pobrano, Blad, Przerwano, ZaDuzo };
 
   // blok: called after every block with the number of blocks so far.
-  // koniec: called once when the download has ended.
+  // koniec: called once when the download has ended; ZaDuzo when more than
+  // limit bytes came or were announced.
   Pobieranie(QNetworkAccessManager& siec, QUrl adres, QString plik, qint64 limit, QByteArray agent,
              std::function<void(qint64)> blok, std::function<void(Wynik)> koniec);
   ~Pobieranie();

@@ -2,13 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include "online/archiwum.h"
+#include "data/zapis.h"
+#include "formaty/archiwum_zip.h"
 #include "online/pobieranie.h"
 #include "online/podmiana.h"
-#include "online/podpis.h"
 
 namespace tarsel {
 
@@ -22,19 +21,15 @@ void Pompuj() { QCoreApplication::processEvents(); }
 
 }  // namespace
 
-qint64 LimitPobierania(int rozmiarPliku) {
-  const qint64 limit = KrotnoscRozmiaru * RozmiarBloku * std::max(rozmiarPliku, 1);
-  return std::min(limit, NajwiekszeArchiwum);
-}
-
 PrzebiegAktualizacji::PrzebiegAktualizacji(QNetworkAccessManager& siec, Instalacja instalacja,
                                            OfertaAktualizacji oferta, PostepAktualizacji& postep,
-                                           std::function<void(KoniecAktualizacji)> koniec)
+                                           std::function<void(KoniecAktualizacji)> koniec, KrokiAktualizacji kroki)
     : siec_(siec),
       instalacja_(std::move(instalacja)),
       oferta_(std::move(oferta)),
       postep_(postep),
-      koniec_(std::move(koniec)) {}
+      koniec_(std::move(koniec)),
+      kroki_(std::move(kroki)) {}
 
 PrzebiegAktualizacji::~PrzebiegAktualizacji() = default;
 
@@ -43,18 +38,24 @@ void PrzebiegAktualizacji::Start() {
   postep_.Zakres(oferta_.RozmiarPliku);
   postep_.Pozycja(0);
   const int maksimum = oferta_.RozmiarPliku;
+  // The signed size bounds the download; the answer's size only the bar.
   pobieranie_ = std::make_unique<Pobieranie>(
-      siec_, oferta_.AdresPliku, Q(instalacja_.folderProgramu / NazwaArchiwum), LimitPobierania(maksimum),
+      siec_, oferta_.AdresPliku, Q(instalacja_.folderProgramu / NazwaArchiwum), oferta_.manifest.rozmiar,
       QByteArray::fromStdString(instalacja_.program.filename().string()),
-      [this, maksimum](qint64 bloki) { postep_.Pozycja(static_cast<int>(std::min<qint64>(bloki, maksimum))); },
+      [this, maksimum](qint64 bloki) {
+        postep_.Pozycja(static_cast<int>(std::min<qint64>(bloki, maksimum)));
+        if (bloki == 1) Krok(kroki_, "pobieranie");
+      },
       [this](Pobieranie::Wynik w) {
         // The download object is still on the stack: the rest runs after it.
         QTimer::singleShot(0, &kontekst_, [this, w] {
           pobieranie_.reset();
-          if (w == Pobieranie::Wynik::Pobrano)
-            Pobrane();
-          else
-            Zakoncz(w == Pobieranie::Wynik::Przerwano ? KoniecAktualizacji::Anulowano : KoniecAktualizacji::Blad);
+          switch (w) {
+            case Pobieranie::Wynik::Pobrano: Pobrane(); break;
+            case Pobieranie::Wynik::Przerwano: Zakoncz(KoniecAktualizacji::Anulowano); break;
+            case Pobieranie::Wynik::ZaDuzo: Zakoncz(KoniecAktualizacji::Odrzucono); break;
+            case Pobieranie::Wynik::Blad: Zakoncz(KoniecAktualizacji::Blad); break;
+          }
         });
       });
   if (!pobieranie_->Start()) {
@@ -75,55 +76,58 @@ void PrzebiegAktualizacji::Pobrane() {
 }
 
 KoniecAktualizacji PrzebiegAktualizacji::Zainstaluj() {
+  using K = KoniecAktualizacji;
   const fs::path folder = instalacja_.folderProgramu;
   const fs::path archiwum = folder / NazwaArchiwum;
-  std::error_code ec;
-  const auto odrzuc = [&] {
+  const auto usunArchiwum = [&](K wynik) {
+    std::error_code ec;
     fs::remove(archiwum, ec);
-    return KoniecAktualizacji::Blad;
+    UtrwalFolder(folder);
+    return wynik;
   };
+  if (!Krok(kroki_, "pobrane")) return usunArchiwum(K::Blad);
 
   QFile plik(Q(archiwum));
-  if (!plik.open(QIODevice::ReadOnly) || plik.size() == 0) return odrzuc();
+  if (!plik.open(QIODevice::ReadOnly)) return usunArchiwum(K::Blad);
+  if (plik.size() != oferta_.manifest.rozmiar) return usunArchiwum(K::Odrzucono);
   const uchar* mapa = plik.map(0, plik.size());
-  if (mapa == nullptr) return odrzuc();
+  if (mapa == nullptr) return usunArchiwum(K::Blad);
   const QByteArrayView dane(reinterpret_cast<const char*>(mapa), plik.size());
-  if (!PodpisPoprawny(dane, oferta_.podpis, instalacja_.klucz)) return odrzuc();
-  const auto zip = ArchiwumAktualizacji::Otworz(dane);
-  if (!zip) return odrzuc();
+  if (!ZgodneZManifestem(dane, oferta_.manifest)) return usunArchiwum(K::Odrzucono);
+  const auto zip = ArchiwumZip::Otworz({dane.data(), static_cast<std::size_t>(dane.size())});
+  if (!zip) return usunArchiwum(K::Odrzucono);
   const std::string program = instalacja_.program.filename().string();
   const auto wpisy = zip->Sprawdz({program,
                                    {NazwaArchiwum, Podmiana::SciezkaKopii(program).string()},
-                                   PrzedrostekRoboczy,
+                                   Podmiana::NazwaRobocza,
                                    static_cast<std::uint64_t>(NajwiekszeArchiwum)});
-  if (!wpisy) return odrzuc();
+  if (!wpisy) return usunArchiwum(K::Odrzucono);
+  if (!Krok(kroki_, "sprawdzone")) return usunArchiwum(K::Blad);
 
-  QTemporaryDir roboczy(Q(folder / (std::string(PrzedrostekRoboczy) + "-XXXXXX")));
-  if (!roboczy.isValid()) return odrzuc();
-  const fs::path nowe = fs::path(roboczy.path().toStdString()) / "nowe";
-  const fs::path stare = fs::path(roboczy.path().toStdString()) / "stare";
-  if (!fs::create_directory(nowe, ec) || !fs::create_directory(stare, ec)) return odrzuc();
-
-  Podmiana podmiana(folder, nowe, stare);
-  if (!podmiana.ZrobKopieProgramu(instalacja_.program)) return KoniecAktualizacji::BrakKopii;
-
+  Podmiana podmiana(folder, program, kroki_);
+  if (!podmiana.Przygotuj()) return usunArchiwum(K::Blad);
+  const auto wycofaj = [&](K wynik) { return usunArchiwum(podmiana.Wycofaj() ? wynik : K::NieWycofano); };
   postep_.Pozycja(0);
   postep_.Akcja(QString::fromUtf8("aktualizuję..."));
   Pompuj();
   postep_.Zakres(100);
   postep_.Pozycja(0);
-  const bool udane = zip->Rozpakuj(*wpisy, nowe,
-                                   [&](int procent) {
-                                     postep_.Pozycja(procent);
-                                     Pompuj();
-                                   }) &&
-                     podmiana.Przenies(*wpisy);
-  if (!udane) {
+  if (!zip->Rozpakuj(*wpisy, podmiana.Nowe(), [&](int procent) {
+        postep_.Pozycja(procent);
+        Pompuj();
+      }))
+    return wycofaj(K::Odrzucono);
+  if (!podmiana.UtrwalNowe() || !Krok(kroki_, "rozpakowane")) return wycofaj(K::Blad);
+  if (!podmiana.ZrobKopieProgramu()) {
     podmiana.Wycofaj();
-    return odrzuc();
+    return K::BrakKopii;  // the checked archive stays
   }
-  fs::remove(archiwum, ec);
-  return KoniecAktualizacji::Zainstalowano;
+  if (!Krok(kroki_, "kopia")) return wycofaj(K::Blad);
+  if (!podmiana.Zaplanuj(*wpisy, oferta_.manifest.wersja.toStdString()) || !podmiana.Przenies())
+    return wycofaj(K::Wycofano);
+  usunArchiwum(K::Zainstalowano);
+  Krok(kroki_, "zainstalowana");
+  return K::Zainstalowano;
 }
 
 void PrzebiegAktualizacji::Zakoncz(KoniecAktualizacji wynik) {

@@ -1,8 +1,10 @@
-// The work of the download dialog: the download of the archive beside
-// "sud.cab", the check of its signature and of every entry, the backup of
-// the running program, the unpacking into a folder of its own and the move
-// into place. Nothing in the game folder changes before the archive has
-// passed every check; a failure after the backup puts everything back.
+// The work of the download dialog: the download of the archive as
+// "sud.cab", bounded by the size its signed manifest gives; the check of its
+// size and SHA-256 against the manifest and of every entry; the unpacking
+// into a work folder, the backup of the running program and the move into
+// place (podmiana.h). Nothing in the game folder changes before the archive
+// has passed every check and the plan of the move is on disk; a failure
+// after that puts everything back.
 #pragma once
 
 #include <QByteArray>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "online/kroki_aktualizacji.h"
 #include "online/odpowiedz_aktualizacji.h"
 
 class QNetworkAccessManager;
@@ -27,12 +30,6 @@ struct Instalacja {
 };
 
 inline constexpr const char* NazwaArchiwum = "sud.cab";
-inline constexpr const char* PrzedrostekRoboczy = ".aktualizacja";
-inline constexpr qint64 NajwiekszeArchiwum = qint64(1) << 30;
-inline constexpr qint64 KrotnoscRozmiaru = 4;  // the download limit, times the expected size
-
-// The largest download accepted for an expected size in blocks.
-qint64 LimitPobierania(int rozmiarPliku);
 
 // What the dialog shows of the work.
 class PostepAktualizacji {
@@ -45,15 +42,20 @@ class PostepAktualizacji {
 
 enum class KoniecAktualizacji {
   Zainstalowano,  // the new version is in place
-  Blad,           // download failed or archive refused: nothing changed
+  Blad,           // the download failed: nothing changed
+  Odrzucono,      // the archive is not the one the manifest signs, or unsafe: nothing changed
+  Wycofano,       // it could not be moved into place: everything was put back
+  NieWycofano,    // ... and putting it back failed: the folder needs the game reinstalled
   BrakKopii,      // the program could not be backed up: nothing changed
   Anulowano,      // the download was stopped
 };
 
 class PrzebiegAktualizacji {
  public:
+  // kroki: told of every step (kroki_aktualizacji.h).
   PrzebiegAktualizacji(QNetworkAccessManager& siec, Instalacja instalacja, OfertaAktualizacji oferta,
-                       PostepAktualizacji& postep, std::function<void(KoniecAktualizacji)> koniec);
+                       PostepAktualizacji& postep, std::function<void(KoniecAktualizacji)> koniec,
+                       KrokiAktualizacji kroki = {});
   ~PrzebiegAktualizacji();
 
   // Starts the download; the rest follows when it has come.
@@ -71,6 +73,7 @@ class PrzebiegAktualizacji {
   OfertaAktualizacji oferta_;
   PostepAktualizacji& postep_;
   std::function<void(KoniecAktualizacji)> koniec_;
+  KrokiAktualizacji kroki_;
   std::unique_ptr<Pobieranie> pobieranie_;
   QObject kontekst_;  // the steps queued after the download die with this
 };

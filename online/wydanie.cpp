@@ -16,6 +16,10 @@ std::string StalaWersjaProgramu() {
   return pola.join(QLatin1Char('.')).toStdString();
 }
 
+QDate DataWydaniaProgramu() { return QDate::fromString(QStringLiteral(TARSEL_DATA_WYDANIA), Qt::ISODate); }
+
 QByteArray KluczWydania() { return OdczytajBase64(QStringLiteral(TARSEL_KLUCZ_PUBLICZNY), DlugoscKlucza).value_or(QByteArray()); }
+
+bool AktualizujeSieSama() { return !TARSEL_PACKAGED; }
 
 }  // namespace tarsel

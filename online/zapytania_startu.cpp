@@ -13,8 +13,9 @@ QUrl Url(const std::string& adres) { return QUrl(QString::fromStdString(adres), 
 }  // namespace
 
 ZapytaniaStartu::ZapytaniaStartu(QNetworkAccessManager& siec, std::string_view baza, std::string_view wersja,
-                                 std::chrono::milliseconds limit)
-    : wiadomosci(siec, Url(AdresZapytaniaWiadomosci(baza)), limit),
-      aktualizacja(siec, Url(AdresZapytaniaAktualizacji(baza, wersja)), limit) {}
+                                 bool zAktualizacja, std::chrono::milliseconds limit)
+    : wiadomosci(siec, Url(AdresZapytaniaWiadomosci(baza)), limit) {
+  if (zAktualizacja) aktualizacja.emplace(siec, Url(AdresZapytaniaAktualizacji(baza, wersja)), limit);
+}
 
 }  // namespace tarsel

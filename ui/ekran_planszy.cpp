@@ -77,10 +77,7 @@ void PanelPrawy(const Gra& gra, const StanOkna& okno, Plotno& p) {
 }
 
 void Pola(const Gra& gra, Plotno& p) {
-  const TGracz& g = gra.Gracz();
-  const Wyjasnienie* w = gra.wyjasnienie();
-  const OpcjeRysowania o{g.rodz_znakow, g.pokaz_podpowiedzi, g.pokaz_konflikty,
-                         w && w->zKandydatami ? &w->kandydaci : nullptr};
+  const OpcjeRysowania o = OpcjePol(gra);
   const int rodzaj = gra.stan().Rodzaj;
   for (int x = 0; x < Bok; ++x)
     for (int y = 0; y < Bok; ++y) RysujPole(p, gra.model(), rodzaj, gra.pola(), o, x, y);
@@ -131,6 +128,12 @@ void EtykietyPlanszy(Gra& gra, Plotno& p) {
 void KrokPlanszy(Gra& gra, StanOkna& okno) {
   UstawMenuGry(gra, okno);
   if (!gra.stan().MenuRozwiniete && okno.ZaslonaOtwartaCala()) KrokKlawiaturyPlanszy(gra, okno);
+}
+
+OpcjeRysowania OpcjePol(const Gra& gra) {
+  const TGracz& g = gra.Gracz();
+  const Wyjasnienie* w = gra.wyjasnienie();
+  return {g.rodz_znakow, g.pokaz_podpowiedzi, g.pokaz_konflikty, w && w->zKandydatami ? &w->kandydaci : nullptr};
 }
 
 void RysujEkranPlanszy(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz) {

@@ -7,6 +7,7 @@
 #include "ui/godzina_dnia.h"
 #include "ui/plotno.h"
 #include "ui/ramka_zaznaczenia.h"
+#include "ui/rysuj_pole.h"
 #include "ui/stan_okna.h"
 
 namespace tarsel {
@@ -14,6 +15,10 @@ namespace tarsel {
 // The screen's state step: the save and print flags of the game menu, then,
 // with the menu closed and the cover open, the arrow and value requests.
 void KrokPlanszy(Gra& gra, StanOkna& okno);
+
+// How the cells show: the player's options, and the explanation's
+// candidates while one is shown.
+OpcjeRysowania OpcjePol(const Gra& gra);
 
 // Also moves the cover one step.
 void RysujEkranPlanszy(Gra& gra, StanOkna& okno, Plotno& p, GodzinaDnia teraz);

@@ -32,10 +32,20 @@ void Statystyka(Plotno& p, int y, std::string_view tekst, Kolor k = napisy::Kolo
 
 }  // namespace
 
+StanPlanszy StanWpisu(const WpisListy& w) {
+  if (w.IL_SUKCESOW > 0) return StanPlanszy::Rozwiazana;
+  if (w.IL_PODDAN > 0) return StanPlanszy::Poddana;
+  if (w.IL_PROB > 0) return StanPlanszy::Rozpoczeta;
+  return StanPlanszy::BezProby;
+}
+
 Kolor UstawKolorGry(const WpisListy& w) {
-  if (w.IL_SUKCESOW > 0) return napisy::Limonkowy;
-  if (w.IL_PODDAN > 0) return napisy::Czerwony;
-  if (w.IL_PROB > 0) return napisy::Zolty;
+  switch (StanWpisu(w)) {
+    case StanPlanszy::Rozwiazana: return napisy::Limonkowy;
+    case StanPlanszy::Poddana: return napisy::Czerwony;
+    case StanPlanszy::Rozpoczeta: return napisy::Zolty;
+    case StanPlanszy::BezProby: break;
+  }
   return napisy::BezProby;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "game/raport_bledu.h"
+#include "ui/dostepnosc_glownej.h"
 #include "ui/godzina_dnia.h"
 #include "ui/klawiatura.h"
 #include "ui/wskaznik.h"
@@ -24,6 +25,7 @@ TGlowna::TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy,
       gra_(std::move(foldery), rozmowa, zegar_, los_),
       powierzchnia_(SzerokoscPowierzchni, WysokoscPowierzchni, QImage::Format_RGB32),
       skladanie_(powierzchnia_, obrazy) {
+  InstalujDostepnoscGlownej();
   setWindowTitle("Tarsel SUDOKU");
   setFixedSize(SzerokoscPowierzchni, WysokoscPowierzchni);
   setMouseTracking(true);
@@ -56,7 +58,10 @@ void TGlowna::Klatka(bool widoczna) {
   const QTime t = QTime::currentTime();
   // Left from the start until the first frame is on the screen.
   if (namalowana_ && widoczna) gra_.SprawdzOdlozoneZapisy();
-  if (skladanie_.Klatka(gra_, okno_, widoczna, GodzinaDnia{t.hour(), t.minute(), t.second()})) update();
+  const GodzinaDnia teraz{t.hour(), t.minute(), t.second()};
+  if (skladanie_.Klatka(gra_, okno_, widoczna, teraz)) update();
+  if (widoczna)
+    dostepnosc_.PoKlatce(*this, {gra_, okno_, teraz}, czytnikSlucha && czytnikSlucha() ? doCzytnika : DoCzytnika());
   UstawKursor();  // the highlights may have followed a change of screen
 }
 
@@ -77,6 +82,11 @@ QPoint TGlowna::NaPowierzchnie(QPoint p) const {
   const QRect o = ObszarPowierzchni();
   if (o.width() <= 0 || o.height() <= 0) return p;
   return {(p.x() - o.x()) * SzerokoscPowierzchni / o.width(), (p.y() - o.y()) * WysokoscPowierzchni / o.height()};
+}
+
+QPoint TGlowna::ZPowierzchni(QPoint p) const {
+  const QRect o = ObszarPowierzchni();
+  return {o.x() + p.x() * o.width() / SzerokoscPowierzchni, o.y() + p.y() * o.height() / WysokoscPowierzchni};
 }
 
 void TGlowna::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 // mapped back to surface pixels.
 #pragma once
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "ui/polecenia.h"
 #include "ui/skladanie_klatki.h"
 #include "ui/stan_okna.h"
+#include "ui/zmiany_dostepnosci.h"
 
 namespace tarsel {
 
@@ -40,7 +42,9 @@ class TGlowna : public QWidget, public Polecenia {
   TGlowna(Foldery foldery, Rozmowa& rozmowa, const ZestawObrazow& obrazy, std::uint32_t ziarno);
 
   Gra& gra() { return gra_; }
+  const Gra& gra() const { return gra_; }
   StanOkna& okno() { return okno_; }
+  const StanOkna& okno() const { return okno_; }
   const QImage& Powierzchnia() const { return powierzchnia_; }
   const SkladanieKlatki& Skladanie() const { return skladanie_; }
   // Called once, when the first composed frame has been painted.
@@ -49,6 +53,10 @@ class TGlowna : public QWidget, public Polecenia {
   // The keyboard modifiers held now, as the system reports them; read when
   // the window gets the keyboard back.
   std::function<Qt::KeyboardModifiers()> modyfikatory = [] { return QGuiApplication::queryKeyboardModifiers(); };
+  // Whether assistive technology listens, and where its events go: while it
+  // listens each frame tells it what changed.
+  std::function<bool()> czytnikSlucha = [] { return QAccessible::isActive(); };
+  DoCzytnika doCzytnika = &QAccessible::updateAccessibility;
 
   // One frame now (the timer's tick).
   void Klatka();
@@ -57,6 +65,8 @@ class TGlowna : public QWidget, public Polecenia {
   void Pokaz();
   // A point of the widget in surface pixels.
   QPoint NaPowierzchnie(QPoint p) const;
+  // A surface pixel in widget coordinates.
+  QPoint ZPowierzchni(QPoint p) const;
   // Centres the window on the screen (done when it is made).
   void NaSrodekEkranu();
 
@@ -116,6 +126,7 @@ class TGlowna : public QWidget, public Polecenia {
   bool pokazane_ = false;
   bool namalowana_ = false;  // a composed frame has been painted
   QSize odrzucony_;          // the last size set from outside and given back
+  ZmianyDostepnosci dostepnosc_;
 };
 
 }  // namespace tarsel

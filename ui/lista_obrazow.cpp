@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <future>
 #include <mutex>
 #include <utility>
@@ -105,6 +106,8 @@ ListaObrazow ListaObrazow::WczytajIndeks(const std::filesystem::path& plik) {
   return l;
 }
 
+void ListaObrazow::ZwolnijArkusz() { arkusz_ = QImage(); }
+
 void ListaObrazow::WczytajArkusz(const std::filesystem::path& plik) {
   QImageReader czytnik(Nazwa(plik), "png");
   QImage arkusz;
@@ -144,46 +147,50 @@ std::filesystem::path PlikListy(Lista l) {
 }
 
 struct ZestawObrazow::Stan {
+  enum class Arkusz { Brak, WToku, Gotowy };
+
   std::filesystem::path folder;
   std::array<ListaObrazow, LiczbaList> listy;
-  // 0 waiting, 1 taken by a thread; the future is ready once it is decoded.
-  std::array<std::atomic<int>, LiczbaList> wziete{};
-  std::array<std::promise<void>, LiczbaList> zdekodowane;
-  std::array<std::shared_future<void>, LiczbaList> czekanie;
+  // Guarded by mutex. A list's sheet is written only by the one thread that
+  // moved it to WToku, and released only on the drawing thread.
+  std::array<Arkusz, LiczbaList> arkusze{};
   std::mutex mutex;
+  std::condition_variable zmiana;
   std::optional<std::string> blad;
   std::atomic<bool> koniec{false};
   std::future<void> watek;
 
-  Stan() {
-    for (int n = 0; n < LiczbaList; ++n) czekanie[Nr(n)] = zdekodowane[Nr(n)].get_future().share();
-  }
   ~Stan() {
     koniec = true;
     if (watek.valid()) watek.wait();
   }
   static std::size_t Nr(int n) { return static_cast<std::size_t>(n); }
 
-  // Decodes list n unless another thread has taken it.
-  void Dekoduj(int n) {
-    int czeka = 0;
-    if (wziete[Nr(n)].load() != 0 || !wziete[Nr(n)].compare_exchange_strong(czeka, 1)) return;
+  // Decodes list n unless its sheet is there. One being decoded elsewhere is
+  // waited for when czekaj, else left to that thread.
+  void Dekoduj(int n, bool czekaj) {
+    std::unique_lock<std::mutex> l(mutex);
+    if (czekaj) zmiana.wait(l, [&] { return arkusze[Nr(n)] != Arkusz::WToku; });
+    if (arkusze[Nr(n)] != Arkusz::Brak) return;
+    arkusze[Nr(n)] = Arkusz::WToku;
+    l.unlock();
+    std::optional<std::string> b;
     try {
       listy[Nr(n)].WczytajArkusz(folder / PlikListy(static_cast<Lista>(n)));
-    } catch (const std::exception& b) {
-      const std::lock_guard<std::mutex> l(mutex);
-      if (!blad) blad = b.what();
+    } catch (const std::exception& e) {
+      b = e.what();  // the list draws nothing from now on
     }
-    zdekodowane[Nr(n)].set_value();
+    l.lock();
+    arkusze[Nr(n)] = Arkusz::Gotowy;
+    if (b && !blad) blad = std::move(b);
+    l.unlock();
+    zmiana.notify_all();
   }
 };
 
 ZestawObrazow::ZestawObrazow() : stan_(std::make_shared<Stan>()) {
   // Empty lists, nothing to read.
-  for (int n = 0; n < LiczbaList; ++n) {
-    stan_->wziete[Stan::Nr(n)] = 1;
-    stan_->zdekodowane[Stan::Nr(n)].set_value();
-  }
+  stan_->arkusze.fill(Stan::Arkusz::Gotowy);
 }
 
 ZestawObrazow ZestawObrazow::Otworz(const std::filesystem::path& folderProgramu, std::initializer_list<Lista> najpierw) {
@@ -193,12 +200,11 @@ ZestawObrazow ZestawObrazow::Otworz(const std::filesystem::path& folderProgramu,
     stan->listy[Stan::Nr(n)] = ListaObrazow::WczytajIndeks(folderProgramu / PlikListy(static_cast<Lista>(n)));
   std::vector<int> kolejnosc;
   for (Lista l : najpierw) kolejnosc.push_back(static_cast<int>(l));
-  for (int n = 0; n < LiczbaList; ++n) kolejnosc.push_back(n);
   // One thread: the other core is left to the start-up work.
   stan->watek = std::async(std::launch::async, [s = stan.get(), kolejnosc] {
     for (int n : kolejnosc) {
       if (s->koniec) return;
-      s->Dekoduj(n);
+      s->Dekoduj(n, false);
     }
   });
   ZestawObrazow z;
@@ -214,10 +220,25 @@ ZestawObrazow ZestawObrazow::Wczytaj(const std::filesystem::path& folderProgramu
 }
 
 const ListaObrazow& ZestawObrazow::operator[](Lista l) const {
-  const int n = static_cast<int>(l);
-  stan_->Dekoduj(n);  // not taken yet: decoded here rather than waited for
-  stan_->czekanie[Stan::Nr(n)].wait();
-  return stan_->listy[Stan::Nr(n)];
+  stan_->Dekoduj(static_cast<int>(l), true);
+  return stan_->listy[Stan::Nr(static_cast<int>(l))];
+}
+
+void ZestawObrazow::Zostaw(const std::array<bool, LiczbaList>& rysowane) const {
+  const std::lock_guard<std::mutex> l(stan_->mutex);
+  for (int n = 0; n < LiczbaList; ++n) {
+    ListaObrazow& lista = stan_->listy[Stan::Nr(n)];
+    if (rysowane[Stan::Nr(n)] || stan_->arkusze[Stan::Nr(n)] != Stan::Arkusz::Gotowy) continue;
+    if (lista.Arkusz().sizeInBytes() < DuzyArkusz || stan_->folder.empty()) continue;
+    lista.ZwolnijArkusz();
+    stan_->arkusze[Stan::Nr(n)] = Stan::Arkusz::Brak;
+  }
+}
+
+bool ZestawObrazow::Zdekodowany(Lista l) const {
+  const std::lock_guard<std::mutex> blokada(stan_->mutex);
+  return stan_->arkusze[Stan::Nr(static_cast<int>(l))] == Stan::Arkusz::Gotowy &&
+         !stan_->listy[Stan::Nr(static_cast<int>(l))].Arkusz().isNull();
 }
 
 int ZestawObrazow::Liczba(Lista l) const { return stan_->listy[Stan::Nr(static_cast<int>(l))].Liczba(); }

@@ -42,6 +42,8 @@ class ListaObrazow {
   // (draws nothing) until WczytajArkusz.
   static ListaObrazow WczytajIndeks(const std::filesystem::path& plik);
   void WczytajArkusz(const std::filesystem::path& plik);
+  // The sheet given back; the index stays.
+  void ZwolnijArkusz();
   void Zapisz(const std::filesystem::path& plik) const;
 
   int Liczba() const { return static_cast<int>(wpisy_.size()); }
@@ -59,21 +61,31 @@ class ListaObrazow {
 std::filesystem::path PlikListy(Lista l);
 
 // The thirteen lists of a program folder. Used from one thread; the
-// decoding threads of Otworz are its own.
+// decoding thread of Otworz is its own.
 class ZestawObrazow {
  public:
   ZestawObrazow();
   // Every list decoded before it returns.
   static ZestawObrazow Wczytaj(const std::filesystem::path& folderProgramu);
-  // Every list's file and index are checked before it returns; the sheets are
-  // decoded on a thread of its own, the lists of `najpierw` first. A list
-  // not yet begun when its sheet is first needed is decoded there and then,
-  // one begun is waited for. A sheet that cannot be
-  // decoded then draws nothing and WezBlad tells why, once.
+  // Every list's file and index are checked before it returns; the sheets of
+  // `najpierw` are decoded on a thread of its own, the others when a screen
+  // first draws them (the largest takes less than a frame step). A list not
+  // yet begun when its sheet is first needed is decoded there and then, one
+  // begun is waited for. A sheet that cannot be decoded then draws nothing
+  // and WezBlad tells why, once.
   static ZestawObrazow Otworz(const std::filesystem::path& folderProgramu, std::initializer_list<Lista> najpierw);
 
-  // The list with its sheet, waited for.
+  // The list with its sheet, waited for; a sheet released by Zostaw is
+  // decoded again here.
   const ListaObrazow& operator[](Lista l) const;
+  // Gives back the large sheets (DuzyArkusz bytes and more) of the lists a
+  // frame did not draw: each screen draws its large sheets in every frame,
+  // so the others wait on disk until a screen draws them again. A sheet
+  // being decoded is left alone. Called on the drawing thread only.
+  void Zostaw(const std::array<bool, LiczbaList>& rysowane) const;
+  // Whether the list's sheet is in memory.
+  bool Zdekodowany(Lista l) const;
+  static constexpr qsizetype DuzyArkusz = qsizetype{1} << 20;
   // The number of images of a list, without waiting for its sheet.
   int Liczba(Lista l) const;
   std::optional<std::string> WezBlad() const;

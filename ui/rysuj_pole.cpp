@@ -22,6 +22,18 @@ ZbiorCyfr CyfryNotatek(const std::string& notatki) {
 
 }  // namespace
 
+WygladPola Wyglad(const Model& m, const OpcjeRysowania& o, int x, int y) {
+  WygladPola w;
+  w.wartosc = m.Plansza[x][y];
+  w.stala = m.Stale[x][y] != 0;
+  w.konflikt = m.Konflikty[x][y] != 0 && o.pokaz_konflikty;
+  w.notatki = o.kandydaci          ? (*o.kandydaci)[x][y]
+              : o.pokaz_podpowiedzi ? m.Kandydaci[x][y]
+                                    : CyfryNotatek(m.Notatki[x][y]);
+  w.brakKandydatow = o.pokaz_podpowiedzi && !o.kandydaci && m.BezKandydatow[x][y] == 1;
+  return w;
+}
+
 void RysujPole(Plotno& p, const Model& m, int rodzaj, const PolaEkranu& pola, const OpcjeRysowania& o, int x,
                int y) {
   if (!p.Gotowe()) return;
@@ -30,12 +42,8 @@ void RysujPole(Plotno& p, const Model& m, int rodzaj, const PolaEkranu& pola, co
   if (a < 1) return;
   const int X = pola[x][y].X;
   const int Y = pola[x][y].Y;
-  const int v = m.Plansza[x][y];
-  const bool konflikt = m.Konflikty[x][y] != 0 && o.pokaz_konflikty;
-  const ZbiorCyfr notatki = o.kandydaci          ? (*o.kandydaci)[x][y]
-                            : o.pokaz_podpowiedzi ? m.Kandydaci[x][y]
-                                                  : CyfryNotatek(m.Notatki[x][y]);
-  const bool brak = o.pokaz_podpowiedzi && !o.kandydaci && m.BezKandydatow[x][y] == 1;
+  const WygladPola w = Wyglad(m, o, x, y);
+  const int v = w.wartosc;
   const int uklad = UkladRodzaju(rodzaj);
 
   int blok;
@@ -52,12 +60,12 @@ void RysujPole(Plotno& p, const Model& m, int rodzaj, const PolaEkranu& pola, co
   }
 
   if (v >= 1) {
-    p.Obraz(symbole, IndeksSymbolu(uklad, blok, WariantWartosci(m.Stale[x][y] != 0, konflikt), v), X, Y);
+    p.Obraz(symbole, IndeksSymbolu(uklad, blok, WariantWartosci(w.stala, w.konflikt), v), X, Y);
     return;
   }
   for (int n = 1; n <= 9; ++n)
-    if (notatki & Bit(n)) p.Obraz(symbole, IndeksSymbolu(uklad, blok, Wariant::Notatka, n), X, Y);
-  if (!brak) return;
+    if (w.notatki & Bit(n)) p.Obraz(symbole, IndeksSymbolu(uklad, blok, Wariant::Notatka, n), X, Y);
+  if (!w.brakKandydatow) return;
   if (uklad == 0)
     p.Obraz(Lista::Drewno_kolory, a + 8, X, Y);
   else

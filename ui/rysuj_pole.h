@@ -16,6 +16,17 @@ struct OpcjeRysowania {
   const Warstwa<ZbiorCyfr>* kandydaci = nullptr;
 };
 
+// What a live cell shows: its value, or the notes (the candidates while
+// they are shown, the explanation's while it is) and the no-candidate mark.
+struct WygladPola {
+  int wartosc = 0;  // 0: empty
+  bool stala = false;
+  bool konflikt = false;  // marked only while conflicts are shown
+  ZbiorCyfr notatki = 0;
+  bool brakKandydatow = false;
+};
+WygladPola Wyglad(const Model& m, const OpcjeRysowania& o, int x, int y);
+
 // Cell (x, y) of m at its square of pola, for a board of kind rodzaj.
 void RysujPole(Plotno& p, const Model& m, int rodzaj, const PolaEkranu& pola, const OpcjeRysowania& o, int x,
                int y);

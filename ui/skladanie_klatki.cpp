@@ -39,6 +39,13 @@ void Odtworz(const std::vector<NaPlotnie>& rysunki, Plotno& p) {
     }
 }
 
+std::array<bool, LiczbaList> RysowaneListy(const std::vector<NaPlotnie>& rysunki) {
+  std::array<bool, LiczbaList> listy{};
+  for (const NaPlotnie& n : rysunki)
+    if (n.co == NaPlotnie::Co::Obraz) listy.at(static_cast<std::size_t>(n.lista)) = true;
+  return listy;
+}
+
 bool SkladanieKlatki::Klatka(Gra& gra, StanOkna& okno, bool widoczna, GodzinaDnia teraz) {
   const bool gotowa = widoczna && !powierzchnia_.isNull() && !powierzchnia_.paintingActive();
   // A sheet that could not be decoded for the last frame is told here, where
@@ -55,6 +62,7 @@ bool SkladanieKlatki::Klatka(Gra& gra, StanOkna& okno, bool widoczna, GodzinaDni
   if (!naEkranie_) naEkranie_.emplace();
   naEkranie_->swap(nagranie_.rysunki);  // both buffers kept for the next frames
   ++zlozone_;
+  obrazy_.Zostaw(RysowaneListy(*naEkranie_));
   return true;
 }
 

@@ -4,6 +4,8 @@
 // the window is minimised or hidden the frame stops before drawing.
 #pragma once
 
+#include <array>
+
 #include <QImage>
 #include <map>
 #include <string>
@@ -38,12 +40,16 @@ class ZapisKlatki : public PlotnoNagrywajace {
 // Draws a recording onto a canvas.
 void Odtworz(const std::vector<NaPlotnie>& rysunki, Plotno& p);
 
+// The lists a recording draws from.
+std::array<bool, LiczbaList> RysowaneListy(const std::vector<NaPlotnie>& rysunki);
+
 class SkladanieKlatki {
  public:
   SkladanieKlatki(QImage& powierzchnia, const ZestawObrazow& obrazy)
       : powierzchnia_(powierzchnia), obrazy_(obrazy), nagranie_(obrazy) {}
 
-  // Both steps of one frame; true when the surface was composed anew.
+  // Both steps of one frame; true when the surface was composed anew. After
+  // a composition the large sheets it did not draw are given back.
   bool Klatka(Gra& gra, StanOkna& okno, bool widoczna, GodzinaDnia teraz);
   // The next frame is composed whatever it shows.
   void Uniewaznij() { naEkranie_.reset(); }

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "data/blad.h"
-#include "data/ini.h"
+#include "data/zapis.h"
+#include "formaty/ini.h"
 #include "folder_tymczasowy.h"
 #include "tresc_pliku.h"
 
@@ -141,10 +142,10 @@ TEST(Ini, PlikNaDysku) {
   ASSERT_TRUE(ini.has_value());
   EXPECT_EQ(ini->Tekst(), tekst);
   ini->Ustaw("A", "j", "2");
-  ini->Zapisz(plik);
+  ZapiszAtomowo(plik, ini->Tekst());
   EXPECT_EQ(TrescPliku(plik), "[A]\r\nk = 1\r\n;\r\nj=2\r\n");
 
   folder.Zapisz("katalog/settings.ini", "");
   EXPECT_FALSE(PlikIni::Wczytaj(folder.Sciezka() / "katalog").has_value());
-  EXPECT_THROW(ini->Zapisz(folder.Sciezka() / "brak" / "settings.ini"), BladDanych);
+  EXPECT_THROW(ZapiszAtomowo(folder.Sciezka() / "brak" / "settings.ini", ini->Tekst()), BladDanych);
 }

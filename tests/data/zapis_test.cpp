@@ -112,3 +112,13 @@ TEST(Zapis, OdlozUszkodzonyNieNadpisuje) {
   }
   for (const std::string& nazwa : zajete) EXPECT_EQ(TrescPliku(folder.Sciezka() / nazwa), "zajety");
 }
+
+// A folder's entries are flushed after a rename; a place that is no folder
+// cannot be.
+TEST(Zapis, UtrwalenieFolderu) {
+  FolderTymczasowy folder;
+  folder.Zapisz("plik", "x");
+  EXPECT_TRUE(UtrwalFolder(folder.Sciezka()));
+  EXPECT_FALSE(UtrwalFolder(folder.Sciezka() / "plik"));
+  EXPECT_FALSE(UtrwalFolder(folder.Sciezka() / "brak"));
+}

@@ -26,8 +26,8 @@ using namespace tarsel::testy;
 
 class OknoOpcjiTest : public GraTestowa {
  protected:
-  TFOpcje& Okno() {
-    okno = std::make_unique<TFOpcje>(*gra, rozmowa, Obrazy);
+  TFOpcje& Okno(tarsel::NoweWersje noweWersje = tarsel::NoweWersje::ZGry) {
+    okno = std::make_unique<TFOpcje>(*gra, rozmowa, Obrazy, nullptr, noweWersje);
     okno->show();
     return *okno;
   }
@@ -136,6 +136,30 @@ TEST_F(OknoOpcjiTest, ButtonsShowTheHighlightedPictureUnderThePointer) {
   const QDir d(Obrazy);
   SprawdzPodswietlenie(Przycisk("prz_zapisz"), d.filePath("opcje_zapisz.png"), tarsel::OffsetPrzyciskuNa);
   SprawdzPodswietlenie(Przycisk("prz_zamknij"), d.filePath("opcje_zamknij.png"), tarsel::OffsetPrzyciskuNa);
+}
+
+// A packaged game brings no update choice: its pair is hidden, the
+// background says where new versions come from, and the rest works as ever
+// (storing leaves the update setting as it was).
+TEST_F(OknoOpcjiTest, APackagedGameShowsNoUpdateChoice) {
+  Okno(tarsel::NoweWersje::ZPakietow);
+  for (const auto& p : ParyOpcji) {
+    SCOPED_TRACE(p.nazwa);
+    const bool aktualizacja = p.grupa == tarsel::GrupaOpcji::Aktualizacja;
+    const bool widoczna = !aktualizacja && p.grupa != tarsel::GrupaOpcji::PelnyEkran;
+    EXPECT_EQ(Obraz(std::string(p.nazwa) + "_a").isVisible(), widoczna);
+    if (aktualizacja) {
+      EXPECT_FALSE(Obraz(std::string(p.nazwa) + "_b").isVisible());
+    }
+  }
+  const QImage tlo = Obraz("Image1").pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  const QDir d(Obrazy);
+  EXPECT_EQ(tlo, QImage(d.filePath("opcje_pakiet.png")).convertToFormat(QImage::Format_RGB32));
+  EXPECT_NE(tlo, QImage(d.filePath("opcje.png")).convertToFormat(QImage::Format_RGB32));
+  Kliknij("prz_litery_a");
+  QTest::mouseClick(&Przycisk("prz_zapisz"), Qt::LeftButton);
+  EXPECT_EQ(gra->Gracz().rodz_znakow, 1);
+  EXPECT_TRUE(tarsel::WczytajAktuInfo(foldery.Danych));
 }
 
 }  // namespace

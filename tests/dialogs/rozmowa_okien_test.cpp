@@ -79,7 +79,7 @@ TEST_P(PytanieOkien, AsksModallyOverTheParentAndReturnsTheAnswer) {
   EXPECT_TRUE(w.otwarte);
   EXPECT_TRUE(w.modalne);
   EXPECT_EQ(w.rodzic, &glowne);
-  EXPECT_EQ(w.tytul, "PytanieTakAnuluj");
+  EXPECT_EQ(w.tytul, "Tarsel SUDOKU - Pytanie");  // a title a screen reader can say
   EXPECT_EQ(w.tekst, QString::fromUtf8("Czy na pewno chcesz się poddać\ni zobaczyć poprawne rozwiązanie?"));
   // The caller sets and clears the flag around a question.
   EXPECT_TRUE(oknoDialogu);
@@ -96,7 +96,7 @@ TEST_F(RozmowaOkienTest, AMessageIsShownModallyAndClearsTheFlagWhenClosed) {
   EXPECT_TRUE(w.otwarte);
   EXPECT_TRUE(w.modalne);
   EXPECT_EQ(w.rodzic, &glowne);
-  EXPECT_EQ(w.tytul, "Komunikat");
+  EXPECT_EQ(w.tytul, "Tarsel SUDOKU - Komunikat");
   EXPECT_EQ(w.tekst, QString::fromUtf8("Ta plansza sudoku\njest do rozwiązania."));
   EXPECT_TRUE(w.znakOk);
   EXPECT_FALSE(oknoDialogu);

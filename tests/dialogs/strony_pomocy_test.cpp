@@ -15,9 +15,9 @@ namespace {
 
 const QString Pomoc = QStringLiteral(TARSEL_POMOC);
 
-constexpr const char* Strony[] = {"wstep.html",        "historia.html",   "zasady_gry.html", "wybor_gry.html",
-                                  "przebieg_gry.html", "ustawienia.html", "gracze.html",     "klawiszologia.html",
-                                  "techniki.html"};
+constexpr const char* Strony[] = {"wstep.html",        "historia.html",   "zasady_gry.html",    "wybor_gry.html",
+                                  "przebieg_gry.html", "ustawienia.html", "gracze.html",        "klawiszologia.html",
+                                  "czytnik_ekranu.html", "techniki.html"};
 
 // The page as text; a page that is not UTF-8 fails the test.
 QString Strona(const QString& nazwa) {

@@ -8,6 +8,7 @@
 #include "ikony_komunikatu.h"
 #include "okno_komunikatu.h"
 #include "uklad_komunikatu.h"
+#include "zip_testowy.h"
 
 using namespace instalator;
 
@@ -96,21 +97,14 @@ TEST(OknoKomunikatu, EmptyCaptionsHideTheirButtonsButNeverTheFirst) {
 }
 
 TEST(OknoKomunikatu, InformationHasOneOkButtonAndAQuestionIsTrueOnItsFirst) {
-  struct Zapis : OknaInstalatora {
-    std::vector<Komunikat> k;
-    int odpowiedz = 1;
-    int PokazKomunikat(const Komunikat& x) override {
-      k.push_back(x);
-      return odpowiedz;
-    }
-    bool WybierzFolder(QString&, const WyborFolderu&) override { return false; }
-  } z;
+  OknaTestowe z;
+  z.odpowiedz = 1;
   z.Informacja(2, "Brak miejsca");
-  EXPECT_EQ(z.k[0].przyciski, QStringList{"OK"});
-  EXPECT_EQ(z.k[0].anuluj, 1);
-  EXPECT_EQ(z.k[0].tytul, "Instalator");
+  EXPECT_EQ(z.pokazane[0].przyciski, QStringList{"OK"});
+  EXPECT_EQ(z.pokazane[0].anuluj, 1);
+  EXPECT_EQ(z.pokazane[0].tytul, "Instalator");
   EXPECT_TRUE(z.Pytanie(1, "?", "Tak", "Nie"));
-  EXPECT_EQ(z.k[1].anuluj, 2);
+  EXPECT_EQ(z.pokazane[1].anuluj, 2);
   z.odpowiedz = 2;
   EXPECT_FALSE(z.Pytanie(1, "?", "Tak", "Nie"));
 }

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QEnterEvent>
@@ -11,10 +12,13 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 
+#include "instalacja.h"
 #include "jedna_kopia.h"
 #include "okno_instalatora.h"
 #include "polozenie_okna.h"
+#include "przycisk_obrazu.h"
 #include "sciezki.h"
 #include "zip_testowy.h"
 
@@ -186,11 +190,11 @@ TEST_F(Kreator, WithoutEnoughFreeSpaceTheOptionsScreenStays) {
   ASSERT_EQ(okna.pokazane.size(), 1u);
   EXPECT_EQ(okna.pokazane[0].tekst, "Na wskazanym dysku brakuje wolnego miejsca.\nZwolnij miejsce lub wybierz inny folder docelowy.");
   EXPECT_EQ(okna.pokazane[0].ikona, 2);
-  // Every file in whole 4 KiB blocks (the program and three small files of
-  // the archive), the megabytes rounded up.
+  // Every file in whole 4 KiB blocks (the program, the uninstall script and
+  // three small files of the archive), the megabytes rounded up.
   const std::uintmax_t program = (wolne + (std::uintmax_t{10} << 30) + 4095) / 4096 * 4096;
   EXPECT_EQ(Kontrolka<QLabel>("lblEkran3_1")->text(),
-            QString("Potrzebne miejsce na dysku:  %1 MB").arg((program + 3 * 4096 + 1048575) / 1048576));
+            QString("Potrzebne miejsce na dysku:  %1 MB").arg((program + 4 * 4096 + 1048575) / 1048576));
 }
 
 // A folder that cannot be made is said on "Dalej" of the options screen,
@@ -291,7 +295,10 @@ TEST_F(Kreator, BackWalksTheScreensDownAndNextUpAgain) {
 }
 
 TEST_F(Kreator, TheTextsAreReadAgainAtEveryChangeOfScreen) {
-  std::ofstream(d.nosnik / "lang_su.ini", std::ios::app) << "\n[PL]\ncbEkran2_Lic=Zgoda<BR>pełna\n";
+  std::string jezyk = Czytaj(d.nosnik / "lang_su.ini");
+  const std::string stary = "cbEkran2_Lic=Akceptuję postanowienia umowy licencyjnej";
+  jezyk.replace(jezyk.find(stary), stary.size(), "cbEkran2_Lic=Zgoda<BR>pełna");
+  std::ofstream(d.nosnik / "lang_su.ini", std::ios::binary) << jezyk;
   EXPECT_EQ(Kontrolka<QCheckBox>("cbEkran2_Lic")->text(), "Akceptuję postanowienia umowy licencyjnej");
   Klik("btnDalej");
   EXPECT_EQ(Kontrolka<QCheckBox>("cbEkran2_Lic")->text(), "Zgoda\npełna");
@@ -319,19 +326,137 @@ TEST_F(Kreator, CancelAsksAndItsFirstButtonKeepsTheWizard) {
   EXPECT_FALSE(fs::exists(d.foldery.baza));
 }
 
-TEST_F(Kreator, AFailedInstallationIsShownAndTheWizardStaysOnItsProgressScreen) {
+// A failed installation takes back what it made, says so with its error,
+// and the wizard goes back to the options, from where it can go again.
+TEST_F(Kreator, AFailedInstallationIsTakenBackAndTheWizardReturnsToTheOptions) {
   ZrobZip(d.nosnik / "su.cab", {{"../poza", "x"}});
   DoOpcji();
   Klik("btnDalej");
   Klik("btnDalej");
-  EXPECT_EQ(k->KtoryEkran(), 6);
+  EXPECT_EQ(k->KtoryEkran(), 3);
   EXPECT_EQ(okna.pokazane.back().ikona, 3);
   EXPECT_TRUE(okna.pokazane.back().tekst.contains("../poza"));
-  EXPECT_FALSE(Kontrolka("btnDalej")->isEnabled());
-  EXPECT_FALSE(Kontrolka("btnWstecz")->isEnabled());
-  // The close picture still ends the installer after its question.
-  Klik("imgZamknij");
+  EXPECT_TRUE(okna.pokazane.back().tekst.endsWith("\n\nPliki i foldery utworzone podczas tej instalacji zostały usunięte."
+                                                   "\nWybierz inny folder docelowy albo spróbuj ponownie."))
+      << okna.pokazane.back().tekst.toStdString();
+  EXPECT_FALSE(fs::exists(d.foldery.baza));
+  EXPECT_TRUE(Kontrolka("btnDalej")->isEnabled());
+  EXPECT_TRUE(Widoczny("btnWstecz"));
+  ZrobZip(d.nosnik / "su.cab", {{"Plansza/plansza1.xml", "<SUDOKU/>"}});
+  Klik("btnDalej");
+  Klik("btnDalej");
+  EXPECT_EQ(k->KtoryEkran(), 7);
+  EXPECT_TRUE(fs::exists(T() / "Plansza/plansza1.xml"));
+}
+
+// "Tak, przerwij" while the files are unpacked: the installation stops at
+// the next file, takes back everything it made, says so and the wizard ends.
+TEST_F(Kreator, StoppingDuringTheInstallationTakesBackWhatItMadeAndEnds) {
+  std::vector<WpisZip> wpisy;
+  for (int i = 0; i < 40; ++i) wpisy.push_back({"Dane/" + std::to_string(i), std::string(100, 'd')});
+  ZrobZip(d.nosnik / "su.cab", wpisy);
+  DoOpcji();
+  Klik("btnDalej");
+  ASSERT_EQ(k->KtoryEkran(), 5);
+  okna.odpowiedzi = {2};
+  int pasekPrzyPytaniu = -1;
+  QTimer zegar;
+  zegar.callOnTimeout([&] {
+    const int pasek = Kontrolka<QProgressBar>("ProgressBar1")->value();
+    if (k->KtoryEkran() != 6 || pasek < 50) return;
+    zegar.stop();
+    pasekPrzyPytaniu = pasek;
+    Klik("btnAnuluj");
+  });
+  zegar.start(0);
+  Klik("btnDalej");
+  ASSERT_GE(pasekPrzyPytaniu, 50);
+  EXPECT_EQ(Kontrolka<QProgressBar>("ProgressBar1")->value(), pasekPrzyPytaniu) << "not one file more";
+  ASSERT_EQ(okna.pokazane.size(), 2u);
+  EXPECT_EQ(okna.pokazane[0].tekst, "Czy na pewno przerwać instalację gry Tarsel SUDOKU?");
+  EXPECT_EQ(okna.pokazane[1].tekst, "Instalacja została przerwana.\nPliki i foldery utworzone przez instalator zostały usunięte.");
   EXPECT_FALSE(k->isVisible());
+  EXPECT_FALSE(fs::exists(d.foldery.baza));
+  EXPECT_FALSE(fs::exists(d.foldery.aplikacje));
+  EXPECT_TRUE(powloka.uruchomione.empty());
+}
+
+// On the last screen there is nothing to stop: the close picture finishes
+// as Zakończ does, without the question.
+TEST_F(Kreator, OnTheLastScreenTheClosePictureFinishesWithoutAsking) {
+  DoOpcji();
+  Klik("btnDalej");
+  Klik("btnDalej");
+  ASSERT_EQ(k->KtoryEkran(), 7);
+  Klik("imgZamknij");
+  EXPECT_TRUE(okna.pokazane.empty());
+  EXPECT_FALSE(k->isVisible());
+  EXPECT_EQ(powloka.uruchomione.size(), 1u);
+  EXPECT_TRUE(fs::exists(T() / "zr.dat"));
+}
+
+// Return presses the focused button, or Dalej when the focus is elsewhere
+// (a check box, the licence); Escape asks as Anuluj does.
+TEST_F(Kreator, ReturnGoesOnAndEscapeAsksToStop) {
+  QTest::keyClick(k.get(), Qt::Key_Return);
+  ASSERT_EQ(k->KtoryEkran(), 2);
+  QTest::keyClick(Kontrolka("HtmlViewer1"), Qt::Key_Return);
+  EXPECT_EQ(k->KtoryEkran(), 2);
+  ASSERT_EQ(okna.pokazane.size(), 1u);
+  EXPECT_EQ(okna.pokazane[0].tekst, "Aby zainstalować grę, zaakceptuj postanowienia umowy licencyjnej.");
+  auto* licencja = Kontrolka<QCheckBox>("cbEkran2_Lic");
+  licencja->setFocus();
+  QTest::keyClick(licencja, Qt::Key_Space);
+  EXPECT_TRUE(licencja->isChecked());
+  QTest::keyClick(licencja, Qt::Key_Return);
+  ASSERT_EQ(k->KtoryEkran(), 3);
+  QWidget* wstecz = Kontrolka("btnWstecz");
+  wstecz->setFocus();
+  QTest::keyClick(wstecz, Qt::Key_Return);
+  EXPECT_EQ(k->KtoryEkran(), 2);
+  okna.odpowiedzi = {1};
+  QTest::keyClick(k.get(), Qt::Key_Escape);
+  EXPECT_EQ(okna.pokazane.back().tekst, "Czy na pewno przerwać instalację gry Tarsel SUDOKU?");
+  EXPECT_TRUE(k->isVisible());
+  QTest::keyClick(k.get(), Qt::Key_Escape);
+  EXPECT_FALSE(k->isVisible());
+}
+
+TEST_F(Kreator, TheButtonWithTheKeyboardsFocusIsFramed) {
+  k->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(k.get()));
+  auto* dalej = Kontrolka<PrzyciskObrazu>("btnDalej");
+  Kontrolka("btnAnuluj")->setFocus(Qt::TabFocusReason);
+  ASSERT_FALSE(dalej->hasFocus());
+  const QImage bez = dalej->grab().toImage();
+  dalej->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(dalej->hasFocus());
+  const QImage z = dalej->grab().toImage();
+  EXPECT_EQ(z.pixelColor(1, z.height() / 2), KolorFokusu);
+  EXPECT_EQ(z.pixelColor(z.width() / 2, 1), KolorFokusu);
+  EXPECT_NE(bez.pixelColor(1, bez.height() / 2), KolorFokusu);
+}
+
+// On a 1280 × 600 screen the window is scaled to the screen's height: every
+// button is inside it at its scaled place, the texts are smaller, and the
+// background's areas answer where they are drawn.
+TEST(KreatorNaMalymEkranie, EveryButtonIsInsideTheScaledWindow) {
+  DomTestowy d;
+  Okna okna;
+  Powloka_ powloka;
+  const UkladOkna u = UlozOkno(QRect(0, 0, 1280, 600), RozmiarOkna);
+  TfrmInstalator k(UstawieniaInstalatora{d.nosnik, d.foldery, {}, {0, 10}, false, u.skala}, okna, powloka);
+  k.show();
+  EXPECT_EQ(k.size(), QSize(852, 600));
+  for (const char* nazwa : {"btnAnuluj", "btnWstecz", "btnDalej", "imgZamknij", "imgMinimalizuj", "pnlKrok1", "lblPaginacja"})
+    EXPECT_TRUE(k.rect().contains(k.findChild<QWidget*>(nazwa)->geometry())) << nazwa;
+  EXPECT_EQ(k.findChild<QWidget*>("btnDalej")->geometry(), QRect(640, 543, 71, 25));
+  EXPECT_LT(k.findChild<QLabel*>("lblEkran1_2")->font().pointSizeF(), QApplication::font().pointSizeF());
+  QTest::mouseClick(&k, Qt::LeftButton, {}, QPoint(405, 200));  // (472, 233) of the design: outside the brand's area
+  QTest::mouseClick(&k, Qt::LeftButton, {}, QPoint(350, 195));  // (408, 227): inside it
+  EXPECT_EQ(powloka.adresy, QStringList{AdresMarki});
+  QTest::keyClick(&k, Qt::Key_Return);
+  EXPECT_EQ(k.KtoryEkran(), 2);
 }
 
 TEST_F(Kreator, TheBackgroundOpensTheBrandAndProductPages) {
@@ -355,19 +480,28 @@ TEST_F(Kreator, AProductUnderTheMouseShowsItsDescriptionOverTheScreen) {
   EXPECT_TRUE(Widoczny("pnlKrok1"));
 }
 
-TEST(PolozenieOkna, TwoScreensSideBySideCentreOnTheLeftHalf) {
+TEST(PolozenieOkna, TheWindowFitsTheAvailableAreaScaledDownWhereItMust) {
   const QSize okno(994, 700);
   const struct {
-    QSize ekran;
-    QPoint polozenie;
+    QRect dostepny;
+    QRect polozenie;
   } przypadki[] = {
-      {{2560, 1024}, {143, 162}},  // two screens: the left half
-      {{1280, 600}, {0, 0}},       // the left half is narrower than the window: kept on the screen
-      {{1920, 1080}, {463, 190}},  // centred
-      {{1280, 1024}, {143, 162}},
-      {{1024, 768}, {0, 0}},       // not wider than 1024: the corner
+      {{0, 0, 2560, 1024}, {143, 162, 994, 700}},  // two screens: the left half
+      {{0, 0, 1920, 1080}, {463, 190, 994, 700}},  // centred
+      {{0, 0, 1280, 1024}, {143, 162, 994, 700}},
+      {{0, 0, 1024, 768}, {0, 0, 994, 700}},       // not wider than 1024: the corner
+      // Lower than the window: scaled to the height, centred as it no
+      // longer fits the left half.
+      {{0, 0, 1280, 600}, {214, 0, 852, 600}},
+      {{0, 27, 1280, 573}, {233, 27, 814, 573}},   // below a panel
+      {{60, 0, 740, 480}, {60, 0, 682, 480}},      // beside a panel, at its corner
   };
-  for (const auto& p : przypadki) EXPECT_EQ(PolozenieOkna(p.ekran, okno), p.polozenie) << p.ekran.width();
+  for (const auto& p : przypadki) {
+    const UkladOkna u = UlozOkno(p.dostepny, okno);
+    EXPECT_EQ(u.okno, p.polozenie) << p.dostepny.width() << "x" << p.dostepny.height();
+    EXPECT_TRUE(p.dostepny.contains(u.okno));
+    EXPECT_LE(u.skala, 1.0);
+  }
 }
 
 TEST(JednaKopia, ASecondCopyOfTheSameFolderIsRefused) {
@@ -392,4 +526,22 @@ TEST(JednaKopia, ALongPathOrAnUnusableLockFolderDoesNotStopTheInstaller) {
   std::ofstream(blokady.path().toStdString() + "/plik") << "x";
   EXPECT_TRUE(JednaKopia("/media/cd/instalator", blokady.path() + "/plik").Zajmij());
   EXPECT_TRUE(JednaKopia("/media/cd/instalator", blokady.path() + "/brak/folderu").Zajmij());
+}
+
+// A screen reader names every picture button of the wizard and says what it
+// does, the products as the language file names them; the wizard, whose
+// caption is a code, has a name it can say.
+TEST_F(Kreator, KazdyPrzyciskObrazkowyMaNazweIOpis) {
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(k.get())->text(QAccessible::Name),
+            QString::fromUtf8("Instalator gry Tarsel SUDOKU"));
+  const QList<PrzyciskObrazu*> przyciski = k->findChildren<PrzyciskObrazu*>();
+  EXPECT_EQ(przyciski.size(), 6 + LiczbaProduktow);  // the title bar's two, three to walk, the series, the products
+  for (PrzyciskObrazu* b : przyciski) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(b);
+    EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << b->objectName().toStdString();
+    EXPECT_FALSE(i->text(QAccessible::Description).isEmpty()) << b->objectName().toStdString();
+  }
+  QAccessibleInterface* kakuro = QAccessible::queryAccessibleInterface(Kontrolka("btnProdukt1"));
+  EXPECT_EQ(kakuro->text(QAccessible::Name), "Tarsel KAKURO");
+  EXPECT_TRUE(kakuro->text(QAccessible::Description).startsWith(QString::fromUtf8("Krzyżówki liczbowe")));
 }

@@ -8,16 +8,19 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <regex>
 
 #include "dane_startu.h"
 #include "data/foldery.h"
 #include "instalacja.h"
 #include "jedna_kopia.h"
+#include "klucz_wpisu.h"
 #include "okno_instalatora.h"
 #include "zip_testowy.h"
 
@@ -54,11 +57,7 @@ QProcessEnvironment Srodowisko(const fs::path& dom) {
 }
 
 // The value of a key of a desktop entry.
-std::string Klucz(const fs::path& wpis, const std::string& klucz) {
-  std::smatch m;
-  const std::string tresc = Czytaj(wpis);
-  return std::regex_search(tresc, m, std::regex("\n" + klucz + "=([^\n]*)\n")) ? m[1].str() : std::string();
-}
+std::string Klucz(const fs::path& wpis, const std::string& klucz) { return KluczWpisu(Czytaj(wpis), klucz); }
 
 struct Nosnik : ::testing::Test {
   static inline QTemporaryDir* tmp = nullptr;
@@ -78,9 +77,19 @@ struct Nosnik : ::testing::Test {
 }  // namespace
 
 TEST_F(Nosnik, HoldsEveryFileTheInstallerReads) {
-  for (const char* plik : {"PV_Tarsel_SUDOKU_instaluj", "control.zr_", "su.cab", "lang_su.ini", "index_lic.html",
-                           "Odinstaluj_PV_Tarsel_SUDOKU.sh"})
+  for (const char* plik : {"PV_Tarsel_SUDOKU_instaluj", "PV_Tarsel_SUDOKU_instaluj.bin", "control.zr_", "su.cab",
+                           "lang_su.ini", "index_lic.html", "Odinstaluj_PV_Tarsel_SUDOKU.sh", "biblioteki.txt",
+                           "Ikony/48x48/apps/tarsel-sudoku.png", "Ikony/64x64/apps/tarsel-sudoku.png",
+                           "Ikony/128x128/apps/tarsel-sudoku.png", "Ikony/256x256/apps/tarsel-sudoku.png"})
     EXPECT_TRUE(fs::is_regular_file(nosnik / plik)) << plik;
+  // The libraries the two programs load, each with the package that brings
+  // it, for the start script's message.
+  const std::string biblioteki = "\n" + Czytaj(nosnik / "biblioteki.txt");
+  for (const char* wiersz : {"libQt6Core.so.6 libqt6core6", "libQt6Gui.so.6 libqt6gui6", "libQt6Widgets.so.6 libqt6widgets6",
+                             "libQt6Network.so.6 libqt6network6", "libQt6PrintSupport.so.6 libqt6printsupport6",
+                             "libzip.so.4 libzip4", "libsodium.so.23 libsodium23", "libpugixml.so.1 libpugixml1v5",
+                             "libxcb.so.1 libxcb1"})
+    EXPECT_NE(biblioteki.find(std::string("\n") + wiersz + "\n"), std::string::npos) << wiersz << "\n" << biblioteki;
   QStringList brakujace;
   const ZasobyInstalatora z = ZasobyInstalatora::Wczytaj(nosnik / "Resource", &brakujace);
   EXPECT_TRUE(brakujace.isEmpty()) << brakujace.join(", ").toStdString();
@@ -98,7 +107,8 @@ TEST_F(Nosnik, HoldsEveryFileTheInstallerReads) {
         "btnFolderDocelowy", "lblEkran5_1", "lblEkran5_2", "lblEkran5_3", "memoEkran5_1", "lblEkran6_1", "lblEkran7_1",
         "lblEkran7_2", "cbEkran7_1", "Komunikat1", "Komunikat2", "Komunikat3", "Komunikat4", "PrzyciskKomunikat4_1",
         "PrzyciskKomunikat4_2", "Komunikat5", "Komunikat8", "PrzyciskKomunikat8_1", "PrzyciskKomunikat8_2",
-        "KomunikatLic", "OpisProduktu1", "OpisProduktu2", "OpisProduktu3", "OpisProduktu4"})
+        "KomunikatLic", "Komunikat9", "Komunikat10", "Komunikat11", "NazwaOdinstalowania", "OpisProduktu1",
+        "OpisProduktu2", "OpisProduktu3", "OpisProduktu4"})
     EXPECT_TRUE(std::regex_search(jezyk, std::regex(std::string("\n") + klucz + "=[^\n]+"))) << klucz;
 }
 
@@ -106,7 +116,7 @@ TEST_F(Nosnik, InstallsThroughTheSixScreensStartsFromItsMenuEntryAndUninstalls) 
   QTemporaryDir domTmp;
   const fs::path dom = domTmp.path().toStdString();
   FolderyPulpitu f{dom / ".local/opt/", dom / ".local/share/applications/", dom / ".local/share/desktop-directories/",
-                   dom / ".config/menus/applications-merged/", dom / "Pulpit/"};
+                   dom / ".config/menus/applications-merged/", dom / "Pulpit/", dom / ".local/share/icons/hicolor/"};
   Okna okna;
   Powloka_ powloka;
   {
@@ -129,7 +139,7 @@ TEST_F(Nosnik, InstallsThroughTheSixScreensStartsFromItsMenuEntryAndUninstalls) 
     EXPECT_TRUE(powloka.uruchomione.isEmpty());
   }
   const fs::path gra = dom / ".local/opt/Kalmeria/Tarsel SUDOKU";
-  for (const char* plik : {"tarsel-sudoku", "tarsel-sudoku.png", "zr.dat", "Odinstaluj_PV_Tarsel_SUDOKU.sh",
+  for (const char* plik : {"tarsel-sudoku", "zr.dat", "Odinstaluj_PV_Tarsel_SUDOKU.sh",
                            "Plansza/plansza1.xml", "Dane/source1.dxg", "Pomoc", "Czcionki/LiberationSans-Regular.ttf",
                            "Tlumaczenia/qtbase_pl.qm"})
     EXPECT_TRUE(fs::exists(gra / plik)) << plik;
@@ -141,6 +151,14 @@ TEST_F(Nosnik, InstallsThroughTheSixScreensStartsFromItsMenuEntryAndUninstalls) 
   ASSERT_TRUE(exec.size() > 2 && exec.front() == '"' && exec.back() == '"') << exec;
   exec = exec.substr(1, exec.size() - 2);
   EXPECT_EQ(exec, (gra / "tarsel-sudoku").string());
+  // The icon from the user's theme, as big as its folder says.
+  EXPECT_EQ(Klucz(wpis, "StartupWMClass"), "tarsel-sudoku");
+  const std::string ikona = Klucz(wpis, "Icon");
+  for (int bok : {48, 64, 128, 256}) {
+    const std::string rozmiar = std::to_string(bok) + "x" + std::to_string(bok);
+    EXPECT_EQ(QImage(QString::fromStdString((f.ikony / rozmiar / "apps" / (ikona + ".png")).string())).size(),
+              QSize(bok, bok)) << rozmiar;
+  }
   const tarsel::Foldery foldery = tarsel::UstalFoldery(gra, dom / ".local/share");
   tarsel::PrzygotujDaneStartu(foldery, "Ola");
   QProcess p;
@@ -161,7 +179,61 @@ TEST_F(Nosnik, InstallsThroughTheSixScreensStartsFromItsMenuEntryAndUninstalls) 
   EXPECT_FALSE(fs::exists(gra));
   EXPECT_FALSE(fs::exists(wpis));
   EXPECT_FALSE(fs::exists(f.pulpit / "Tarsel SUDOKU.desktop"));
+  EXPECT_FALSE(fs::exists(dom / ".local/share/icons"));
   EXPECT_TRUE(fs::exists(foldery.Danych / "Dane/dane.xml"));
+}
+
+// Installed into a folder of the user's that holds their files, in the
+// folder itself and in the game's folder under it, the game is removed and
+// every file of the user's stays; the removal program and the group's
+// removal entry go with the game.
+TEST_F(Nosnik, InstalledAmongTheUsersFilesItsRemovalLeavesThem) {
+  QTemporaryDir domTmp;
+  const fs::path dom = domTmp.path().toStdString();
+  const fs::path dokumenty = dom / "Dokumenty", gra = dokumenty / "Tarsel SUDOKU";
+  fs::create_directories(gra);
+  std::ofstream(dokumenty / "list.txt") << "moj list";
+  std::ofstream(gra / "notatki.txt") << "moje notatki";
+  FolderyPulpitu f{dom / ".local/opt/", dom / ".local/share/applications/", dom / ".local/share/desktop-directories/",
+                   dom / ".config/menus/applications-merged/", dom / "Pulpit/", dom / ".local/share/icons/hicolor/"};
+  OknaTestowe okna;
+  okna.folder = QString::fromStdString(dokumenty.string());
+  Powloka_ powloka;
+  {
+    TfrmInstalator k(UstawieniaInstalatora{nosnik, f, ZasobyInstalatora::Wczytaj(nosnik / "Resource", nullptr), {0, 10}, false},
+                     okna, powloka);
+    k.show();
+    k.findChild<QAbstractButton*>("btnDalej")->click();
+    k.findChild<QCheckBox*>("cbEkran2_Lic")->click();
+    k.findChild<QAbstractButton*>("btnDalej")->click();
+    k.findChild<QAbstractButton*>("btnFolderDocelowy")->click();
+    k.findChild<QAbstractButton*>("btnDalej")->click();  // "Instaluj tutaj" to the folder that is not empty
+    k.findChild<QAbstractButton*>("btnDalej")->click();
+    ASSERT_EQ(k.KtoryEkran(), 7) << (okna.pokazane.empty() ? "" : okna.pokazane.back().tekst.toStdString());
+    ASSERT_EQ(okna.pokazane.size(), 1u);
+    EXPECT_EQ(okna.pokazane[0].tekst, "Wskazany folder gry nie jest pusty.\nCzy wybrać inny folder?");
+  }
+  const fs::path wpisOdinstalowania = f.aplikacje / "Kalmeria/Tarsel SUDOKU/Odinstaluj Tarsel SUDOKU.desktop";
+  EXPECT_TRUE(fs::is_regular_file(gra / ProgramOdinstalowania));
+  EXPECT_NE(Czytaj(wpisOdinstalowania).find("\" --odinstaluj\n"), std::string::npos) << Czytaj(wpisOdinstalowania);
+  EXPECT_TRUE(fs::exists(gra / "Plansza/plansza1.xml"));
+  EXPECT_TRUE(fs::is_regular_file(f.ikony / "48x48/apps/tarsel-sudoku.png"));
+
+  QProcess u;
+  u.setProcessEnvironment(Srodowisko(dom));
+  u.setProcessChannelMode(QProcess::MergedChannels);
+  u.start(QString::fromStdString((gra / SkryptOdinstalowania).string()), {"--tak"});
+  ASSERT_TRUE(u.waitForFinished(60000));
+  EXPECT_EQ(u.exitCode(), 0) << u.readAll().toStdString();
+  std::vector<std::string> zostaly;
+  for (const auto& w : fs::recursive_directory_iterator(dokumenty)) zostaly.push_back(fs::relative(w.path(), dokumenty).string());
+  std::sort(zostaly.begin(), zostaly.end());
+  EXPECT_EQ(zostaly, (std::vector<std::string>{"Tarsel SUDOKU", "Tarsel SUDOKU/notatki.txt", "list.txt"}));
+  EXPECT_EQ(Czytaj(dokumenty / "list.txt"), "moj list");
+  EXPECT_EQ(Czytaj(gra / "notatki.txt"), "moje notatki");
+  EXPECT_FALSE(fs::exists(wpisOdinstalowania));
+  EXPECT_FALSE(fs::exists(f.aplikacje / "Kalmeria"));
+  EXPECT_FALSE(fs::exists(dom / ".local/share/icons"));
 }
 
 TEST_F(Nosnik, TheInstallerShowsItsFirstScreenAndASecondCopyEndsSilently) {

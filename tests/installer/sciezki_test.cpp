@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <filesystem>
 
 #include "okno_wyboru_katalogu.h"
+#include "zip_testowy.h"
 
 namespace fs = std::filesystem;
 using namespace instalator;
@@ -47,25 +52,11 @@ TEST(Sciezki, ALongPathLosesItsMiddleFoldersFirst) {
   EXPECT_LE(fm.horizontalAdvance(SkrocSciezke(p, 40, fm)), 40);
 }
 
-namespace {
-
-struct Pytania : OknaInstalatora {
-  std::vector<Komunikat> zadane;
-  int odpowiedz = 2;
-  int PokazKomunikat(const Komunikat& k) override {
-    zadane.push_back(k);
-    return odpowiedz;
-  }
-  bool WybierzFolder(QString&, const WyborFolderu&) override { return false; }
-};
-
-}  // namespace
-
 TEST(WyborKatalogu, APickedFolderGetsTheNameAndAnExistingOneIsAskedAbout) {
   QTemporaryDir tmp;
   WyborFolderu w;
   w.dolacz = "Kalmeria";
-  Pytania pytania;
+  OknaTestowe pytania;
   TfrmWyborKatalogu okno(tmp.path() + "/nowy/Kalmeria", w, pytania);
   EXPECT_EQ(okno.size(), QSize(464, 317));
   EXPECT_EQ(okno.windowTitle(), "Wybierz folder docelowy");
@@ -76,7 +67,7 @@ TEST(WyborKatalogu, APickedFolderGetsTheNameAndAnExistingOneIsAskedAbout) {
 
   // A folder that does not exist is taken without a question.
   okno.Ok();
-  EXPECT_TRUE(pytania.zadane.empty());
+  EXPECT_TRUE(pytania.pokazane.empty());
   EXPECT_EQ(okno.result(), QDialog::Accepted);
 
   // An existing one: the warning with the folder in it; "Anuluj" keeps the
@@ -84,10 +75,10 @@ TEST(WyborKatalogu, APickedFolderGetsTheNameAndAnExistingOneIsAskedAbout) {
   fs::create_directories(tmp.path().toStdString() + "/Kalmeria");
   okno.setResult(0);
   okno.Ok();
-  ASSERT_EQ(pytania.zadane.size(), 1u);
-  EXPECT_EQ(pytania.zadane[0].tekst, "Folder " + tmp.path() + "/Kalmeria już istnieje,\r\nczy mimo to instalować do wskazanego folderu?");
-  EXPECT_EQ(pytania.zadane[0].ikona, 1);
-  EXPECT_EQ(pytania.zadane[0].przyciski, (QStringList{"OK", "Anuluj"}));
+  ASSERT_EQ(pytania.pokazane.size(), 1u);
+  EXPECT_EQ(pytania.pokazane[0].tekst, "Folder " + tmp.path() + "/Kalmeria już istnieje,\r\nczy mimo to instalować do wskazanego folderu?");
+  EXPECT_EQ(pytania.pokazane[0].ikona, 1);
+  EXPECT_EQ(pytania.pokazane[0].przyciski, (QStringList{"OK", "Anuluj"}));
   EXPECT_EQ(okno.result(), 0);
   pytania.odpowiedz = 1;
   okno.Ok();
@@ -119,7 +110,7 @@ TEST(Sciezki, ATypedFolderBecomesAbsolute) {
 TEST(WyborKatalogu, ATildeOrRelativeFolderIsMadeAbsoluteAndAnUnusableOneRefused) {
   QTemporaryDir tmp;
   WyborFolderu w;
-  Pytania pytania;
+  OknaTestowe pytania;
   TfrmWyborKatalogu okno(tmp.path(), w, pytania);
   QLineEdit* pole = okno.findChild<QLineEdit*>();
   ASSERT_NE(pole, nullptr);
@@ -132,7 +123,71 @@ TEST(WyborKatalogu, ATildeOrRelativeFolderIsMadeAbsoluteAndAnUnusableOneRefused)
   pole->setText("~kto-inny/Gry");
   okno.Ok();
   EXPECT_EQ(okno.result(), 0);
-  ASSERT_EQ(pytania.zadane.size(), 1u);
-  EXPECT_EQ(pytania.zadane[0].ikona, 2);
-  EXPECT_TRUE(pytania.zadane[0].tekst.contains("pełną ścieżkę")) << pytania.zadane[0].tekst.toStdString();
+  ASSERT_EQ(pytania.pokazane.size(), 1u);
+  EXPECT_EQ(pytania.pokazane[0].ikona, 2);
+  EXPECT_TRUE(pytania.pokazane[0].tekst.contains("pełną ścieżkę")) << pytania.pokazane[0].tekst.toStdString();
+}
+
+namespace {
+
+// Waits (the tree reads folders on a thread of its own) until warunek holds.
+template <typename W>
+bool Poczekaj(W warunek) {
+  for (int i = 0; i < 500 && !warunek(); ++i) QTest::qWait(20);
+  return warunek();
+}
+
+}  // namespace
+
+// The tree opens scrolled to the folder it starts at, far down a long list;
+// a folder inside a hidden one (as ~/.local/opt) shows hidden folders at
+// once, and the option hides them again.
+TEST(WyborKatalogu, TheTreeScrollsToTheFolderAndShowsHiddenOnesWhenItLiesInOne) {
+  QTemporaryDir tmp;
+  const fs::path k = tmp.path().toStdString();
+  for (int i = 0; i < 120; ++i) fs::create_directories(k / ("f" + std::to_string(100 + i)));
+  fs::create_directories(k / "f210/.ukryty");
+  fs::create_directories(k / "f210/.inny");
+  const QString ukryty = tmp.path() + "/f210/.ukryty";
+  const struct {
+    QString folder, poczatek;
+    bool ukryte;
+  } przypadki[] = {{ukryty + "/Kalmeria", ukryty, true}, {tmp.path() + "/f200/Kalmeria", tmp.path() + "/f200", false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.folder.toStdString());
+    OknaTestowe pytania;
+    TfrmWyborKatalogu okno(p.folder, WyborFolderu{}, pytania);
+    okno.show();
+    auto* drzewo = okno.findChild<QTreeView*>("ShellTreeView1");
+    auto* model = qobject_cast<QFileSystemModel*>(drzewo->model());
+    auto* ukryte = okno.findChild<QCheckBox*>("cbUkryte");
+    ASSERT_TRUE(drzewo && model && ukryte);
+    EXPECT_EQ(ukryte->text(), "Pokaż ukryte foldery");
+    EXPECT_EQ(ukryte->isChecked(), p.ukryte);
+    // Once the long list above it is read, the folder is still in view.
+    const QModelIndex lista = model->index(tmp.path());
+    ASSERT_TRUE(Poczekaj([&] { return model->rowCount(lista) == 120; }));
+    QTest::qWait(100);
+    EXPECT_TRUE(Poczekaj([&] {
+      const QModelIndex i = drzewo->currentIndex();
+      return model->filePath(i) == p.poczatek && drzewo->viewport()->rect().contains(drzewo->visualRect(i));
+    })) << model->filePath(drzewo->currentIndex()).toStdString();
+  }
+
+  // Another hidden folder beside the one the tree opened at (which stays).
+  OknaTestowe pytania;
+  TfrmWyborKatalogu okno(ukryty + "/Kalmeria", WyborFolderu{}, pytania);
+  okno.show();
+  auto* model = qobject_cast<QFileSystemModel*>(okno.findChild<QTreeView*>("ShellTreeView1")->model());
+  const QModelIndex f210 = model->index(tmp.path() + "/f210");
+  const auto widacInny = [&] {
+    for (int i = 0; i < model->rowCount(f210); ++i)
+      if (model->fileName(model->index(i, 0, f210)) == ".inny") return true;
+    return false;
+  };
+  EXPECT_TRUE(Poczekaj(widacInny));
+  okno.findChild<QCheckBox*>("cbUkryte")->click();
+  EXPECT_TRUE(Poczekaj([&] { return !widacInny(); }));
+  okno.findChild<QCheckBox*>("cbUkryte")->click();
+  EXPECT_TRUE(Poczekaj(widacInny));
 }

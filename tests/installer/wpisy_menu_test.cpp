@@ -30,7 +30,7 @@ TEST(WpisyMenu, TheProgramIsQuotedAsDesktopEntriesNeed) {
 TEST(WpisyMenu, AnEntryForAnAwkwardFolderStillValidates) {
   QTemporaryDir tmp;
   const fs::path wpis = fs::path(tmp.path().toStdString()) / "gra.desktop";
-  std::ofstream(wpis) << WpisSkrotu("Tarsel SUDOKU", "/home/a$b \"c\" 100%/gra", "/home/a$b/ikona.png", true).toStdString();
+  std::ofstream(wpis) << WpisSkrotu("Tarsel SUDOKU", "/home/a$b \"c\" 100%/gra", true).toStdString();
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start("desktop-file-validate", {QString::fromStdString(wpis.string())});
@@ -45,10 +45,12 @@ TEST(WpisyMenu, TheGroupIsASubmenuPerLevel) {
   EXPECT_EQ(NazwaKatalogu(poziomy, 0), "Kalmeria.directory");
   EXPECT_EQ(NazwaKatalogu(poziomy, 1), "Kalmeria-Tarsel SUDOKU.directory");
   EXPECT_EQ(IdentyfikatorWGrupie(poziomy, "Tarsel SUDOKU"), "Kalmeria-Tarsel SUDOKU-Tarsel SUDOKU.desktop");
-  const QString menu = QString::fromUtf8(PlikMenu({"A&B", "C"}, "A&B-C-S.desktop"));
+  const QString menu = QString::fromUtf8(PlikMenu({"A&B", "C"}, {"A&B-C-S.desktop", "A&B-C-U.desktop"}));
   EXPECT_TRUE(menu.contains("<Menu>\n    <Name>A&amp;B</Name>\n    <Directory>A&amp;B.directory</Directory>\n"
                             "    <Menu>\n      <Name>C</Name>\n      <Directory>A&amp;B-C.directory</Directory>\n"
-                            "      <Include><Filename>A&amp;B-C-S.desktop</Filename></Include>\n    </Menu>\n  </Menu>\n</Menu>\n"))
+                            "      <Include>\n        <Filename>A&amp;B-C-S.desktop</Filename>\n"
+                            "        <Filename>A&amp;B-C-U.desktop</Filename>\n      </Include>\n"
+                            "    </Menu>\n  </Menu>\n</Menu>\n"))
       << menu.toStdString();
 }
 
@@ -62,13 +64,18 @@ TEST(FolderyPulpitu, FollowTheHomeTheXdgVariablesAndTheUserDirs) {
   QDir().mkpath(tmp.path() + "/konf");
   QDir().mkpath(tmp.path() + "/Biurko");
   std::ofstream(tmp.path().toStdString() + "/konf/user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Biurko\"\n";
-  const FolderyPulpitu f = FolderySystemowe();
+  const FolderyPulpitu f = FolderyInstalacji(KorzenieUzytkownika(), false);
   const fs::path d = dom.toStdString();
+  EXPECT_EQ(f.ikony, d / "dane/icons/hicolor/");
   EXPECT_EQ(f.aplikacje, d / "dane/applications/");
   EXPECT_EQ(f.katalogiMenu, d / "dane/desktop-directories/");
   EXPECT_EQ(f.menuScalone, d / "konf/menus/applications-merged/");
   EXPECT_EQ(f.pulpit, d / "Biurko/");
-  EXPECT_EQ(f.baza, ::geteuid() == 0 ? fs::path("/opt/") : d / ".local/opt/");
+  EXPECT_EQ(f.baza, d / ".local/opt/");
+  // The superuser installs for everyone.
+  const FolderyPulpitu systemowe = FolderySystemowe();
+  EXPECT_EQ(systemowe.baza, ::geteuid() == 0 ? fs::path("/opt/") : d / ".local/opt/");
+  EXPECT_EQ(systemowe.aplikacje, ::geteuid() == 0 ? fs::path("/usr/local/share/applications/") : d / "dane/applications/");
   const char* nazwy[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
   for (int i = 0; i < 3; ++i) stare[i].isNull() ? qunsetenv(nazwy[i]) : qputenv(nazwy[i], stare[i]);
 }

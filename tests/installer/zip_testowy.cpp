@@ -42,11 +42,15 @@ DomTestowy::DomTestowy() {
   std::ofstream(nosnik / "control.zr_") << "#!/bin/sh\necho gra\n";
   ZrobZip(nosnik / "su.cab", {{"Plansza/", ""},
                               {"Plansza/plansza1.xml", "<SUDOKU/>"},
-                              {"Dane/source1.dxg", std::string(3000, 'x')},
-                              {"tarsel-sudoku.png", "png"}});
+                              {"Dane/source1.dxg", std::string(3000, 'x')}});
+  for (const char* rozmiar : {"48x48", "256x256"}) {
+    fs::create_directories(nosnik / "Ikony" / rozmiar / "apps");
+    std::ofstream(nosnik / "Ikony" / rozmiar / "apps/tarsel-sudoku.png") << "ikona " << rozmiar;
+  }
   foldery.baza = dom / ".local/opt/";
   foldery.aplikacje = dom / ".local/share/applications/";
   foldery.katalogiMenu = dom / ".local/share/desktop-directories/";
   foldery.menuScalone = dom / ".config/menus/applications-merged/";
   foldery.pulpit = dom / "Pulpit/";
+  foldery.ikony = dom / ".local/share/icons/hicolor/";
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foldery_pulpitu.h"
+#include "okna_instalatora.h"
 
 struct WpisZip {
   std::string nazwa;  // a folder ends with "/"
@@ -19,11 +20,28 @@ void ZrobZip(const std::filesystem::path& archiwum, const std::vector<WpisZip>& 
 std::string Czytaj(const std::filesystem::path& plik);
 
 // A temporary home with the installer's folder "nosnik" in it (the texts and
-// the uninstall script of the real medium, a small program and su.cab) and
-// the desktop folders under "dom".
+// the uninstall script of the real medium, a small program, su.cab and the
+// icon in two sizes) and the desktop folders under "dom".
 struct DomTestowy {
   DomTestowy();
   QTemporaryDir tmp;
   std::filesystem::path korzen, nosnik, dom;
   instalator::FolderyPulpitu foldery;
+};
+
+// The installer's boxes as a test scripts them: every box recorded and
+// answered with odpowiedz; the folder chooser gives folder when it is set.
+struct OknaTestowe : instalator::OknaInstalatora {
+  std::vector<instalator::Komunikat> pokazane;
+  int odpowiedz = 2;
+  QString folder;
+  int PokazKomunikat(const instalator::Komunikat& k) override {
+    pokazane.push_back(k);
+    return odpowiedz;
+  }
+  bool WybierzFolder(QString& f, const instalator::WyborFolderu&) override {
+    if (folder.isEmpty()) return false;
+    f = folder;
+    return true;
+  }
 };

@@ -23,6 +23,7 @@
 #include "dialogs/zapisane.h"
 #include "folder_tymczasowy.h"
 #include "odczyt_pdf.h"
+#include "okno_na_planszach.h"
 #include "okno_druku.h"
 #include "board/rodzaje.h"
 #include "game/regiony.h"
@@ -36,17 +37,10 @@ using namespace tarsel;
 
 namespace {
 
-const ZestawObrazow& Obrazy() {
-  static const ZestawObrazow obrazy = ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
-  return obrazy;
-}
-
 class Okno : public ::testing::Test {
  protected:
   Okno() {
-    std::filesystem::create_directories(folder.Sciezka() / "program");
-    std::filesystem::copy(std::filesystem::path(TARSEL_PLANSZE_TESTOWE) / "Plansza",
-                          folder.Sciezka() / "program" / "Plansza");
+    testy::KopiujPlansze(folder.Sciezka());
     NoweOkno();
   }
 
@@ -54,16 +48,7 @@ class Okno : public ::testing::Test {
   // before it is first shown.
   void NoweOkno(const std::function<void(TGlowna&)>& przedPokazaniem = {}) {
     glowna.reset();
-    const Foldery foldery = UstalFoldery(folder.Sciezka() / "program", folder.Sciezka() / "dane");
-    std::filesystem::create_directories(foldery.Danych);
-    glowna = std::make_unique<TGlowna>(foldery, rozmowa, Obrazy(), 3);
-    PlikGraczy& g = glowna->gra().gracze();
-    g.NaprawPlikGraczy(g.OtworzPlikGraczy());
-    if (g.IloscGraczy() == 0) g.DodajGracza("Ola");
-    g.ZapiszPlikGraczy();
-    glowna->UruchomGre();
-    if (przedPokazaniem) przedPokazaniem(*glowna);
-    glowna->Pokaz();
+    glowna = testy::NoweOknoGry(folder.Sciezka(), rozmowa, przedPokazaniem);
   }
 
   Gra& gra() { return glowna->gra(); }
@@ -80,13 +65,7 @@ class Okno : public ::testing::Test {
   }
 
   // The solution of the open board from its givens.
-  Warstwa<int> Rozwiazanie() {
-    auto kopia = std::make_unique<Model>(gra().model());
-    Solver s(*kopia);
-    s.Rodzaj = stan().Rodzaj;
-    s.RozwiazOdStalych();
-    return kopia->Rozwiazanie;
-  }
+  Warstwa<int> Rozwiazanie() { return testy::RozwiazanieGry(gra()); }
 
   // The board holds its solution, the game is over and "BRAWO" was said once.
   void SprawdzBrawo(const Warstwa<int>& r) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <stdexcept>
 
@@ -51,10 +52,20 @@ std::map<std::string, std::string> ObrazFolderu(const fs::path& folder) {
       ::stat(e.path().c_str(), &st);
       char tryb[16];
       std::snprintf(tryb, sizeof tryb, "%o:", static_cast<unsigned>(st.st_mode & 0777));
-      obraz[wzgledna] = tryb + CzytajPlik(e.path()).toStdString();
+      obraz[wzgledna] = tryb + ObrazPliku(CzytajPlik(e.path()).toStdString());
     }
   }
   return obraz;
+}
+
+std::string ObrazPliku(const std::string& tresc) {
+  if (tresc.size() <= 64 * 1024) return tresc;
+  return "sha256:" + QCryptographicHash::hash(QByteArray::fromStdString(tresc), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+fs::path FolderWPamieci() {
+  std::error_code ec;
+  return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
 }
 
 void ZapiszPlik(const fs::path& plik, const QByteArray& tresc) {

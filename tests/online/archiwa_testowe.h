@@ -28,8 +28,15 @@ const KluczeTestowe& Klucze();
 QByteArray PodpisTestowy(const QByteArray& dane);
 
 // Every entry below the folder: path -> "d" for a folder, "l:<target>" for
-// a link, "<mode>:<content>" for a file (mode in octal).
+// a link, "<mode>:" and ObrazPliku of its content for a file (mode in octal).
 std::map<std::string, std::string> ObrazFolderu(const std::filesystem::path& folder);
+// A file's content as ObrazFolderu shows it: itself up to 64 KiB, else
+// "sha256:<hex>".
+std::string ObrazPliku(const std::string& tresc);
+
+// Where the tests of many renames keep their folders: in memory when it can
+// be, since flushing folders to a disk only slows them down.
+std::filesystem::path FolderWPamieci();
 
 void ZapiszPlik(const std::filesystem::path& plik, const QByteArray& tresc);
 QByteArray CzytajPlik(const std::filesystem::path& plik);

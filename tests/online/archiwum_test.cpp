@@ -4,8 +4,8 @@
 
 #include "archiwa_testowe.h"
 #include "folder_tymczasowy.h"
-#include "online/archiwum.h"
-#include "online/nazwy_wpisow.h"
+#include "formaty/archiwum_zip.h"
+#include "formaty/nazwy_wpisow.h"
 
 using namespace tarsel;
 namespace fs = std::filesystem;
@@ -20,7 +20,7 @@ WymaganiaArchiwum Wymagania() { return {"gra", {"sud.cab", "gra_bcp"}, ".aktuali
 std::optional<std::vector<WpisArchiwum>> Sprawdz(const std::vector<WpisTestowy>& wpisy,
                                                  WymaganiaArchiwum w = Wymagania()) {
   const QByteArray dane = ZrobArchiwum(wpisy);
-  const auto archiwum = ArchiwumAktualizacji::Otworz(dane);
+  const auto archiwum = ArchiwumZip::Otworz(dane);
   if (!archiwum) return std::nullopt;
   return archiwum->Sprawdz(w);
 }
@@ -140,18 +140,18 @@ TEST(ArchiwumAktualizacji, NazwaDwaRazyOdrzuca) {
   QByteArray dane = ZrobArchiwum({{"gra", "program", Wykonywalny}, {"dup-1", "a", Plik}, {"dup-2", "b", Plik}});
   ASSERT_EQ(dane.count("dup-2"), 2);
   dane.replace("dup-2", "dup-1");
-  const auto archiwum = ArchiwumAktualizacji::Otworz(dane);
+  const auto archiwum = ArchiwumZip::Otworz(dane);
   if (archiwum) {
     EXPECT_FALSE(archiwum->Sprawdz(Wymagania()));
   }
 }
 
 TEST(ArchiwumAktualizacji, NieArchiwumNieOtwiera) {
-  EXPECT_FALSE(ArchiwumAktualizacji::Otworz(QByteArray("to nie zip")));
-  EXPECT_FALSE(ArchiwumAktualizacji::Otworz(QByteArray()));
+  EXPECT_FALSE(ArchiwumZip::Otworz(QByteArray("to nie zip")));
+  EXPECT_FALSE(ArchiwumZip::Otworz(QByteArray()));
   QByteArray obciete = ZrobArchiwum({{"gra", "program", Wykonywalny}});
   obciete.chop(10);
-  EXPECT_FALSE(ArchiwumAktualizacji::Otworz(obciete));
+  EXPECT_FALSE(ArchiwumZip::Otworz(obciete));
 }
 
 TEST(ArchiwumAktualizacji, RozpakowujeZPostepemITrybami) {
@@ -160,7 +160,7 @@ TEST(ArchiwumAktualizacji, RozpakowujeZPostepemITrybami) {
                                         {"Plansza/plansza1.xml", std::string(5000, 'p'), Plik},
                                         {"narzedzie", "#!", Wykonywalny},
                                         {"Pomoc/wstep.html", "<p>", std::nullopt}});
-  const auto archiwum = ArchiwumAktualizacji::Otworz(dane);
+  const auto archiwum = ArchiwumZip::Otworz(dane);
   ASSERT_TRUE(archiwum);
   const auto wpisy = archiwum->Sprawdz(Wymagania());
   ASSERT_TRUE(wpisy);
@@ -188,7 +188,7 @@ TEST(ArchiwumAktualizacji, UszkodzonyWpisNieRozpakowuje) {
   const qsizetype gdzie = dane.indexOf("ZAWARTOSC-PLANSZY-");
   ASSERT_GE(gdzie, 0);
   dane[gdzie + 3] = 'X';
-  const auto archiwum = ArchiwumAktualizacji::Otworz(dane);
+  const auto archiwum = ArchiwumZip::Otworz(dane);
   ASSERT_TRUE(archiwum);
   const auto wpisy = archiwum->Sprawdz(Wymagania());
   ASSERT_TRUE(wpisy);
@@ -198,7 +198,7 @@ TEST(ArchiwumAktualizacji, UszkodzonyWpisNieRozpakowuje) {
 
 TEST(ArchiwumAktualizacji, NigdyNadIstniejacymPlikiem) {
   const QByteArray dane = ZrobArchiwum({{"gra", "program", Wykonywalny}});
-  const auto archiwum = ArchiwumAktualizacji::Otworz(dane);
+  const auto archiwum = ArchiwumZip::Otworz(dane);
   const auto wpisy = archiwum->Sprawdz(Wymagania());
   ASSERT_TRUE(wpisy);
   FolderTymczasowy cel, obcy;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "archiwa_testowe.h"
 #include "online/odpowiedz_aktualizacji.h"
 #include "online/siec.h"
 
@@ -8,6 +9,20 @@ using namespace tarsel;
 namespace {
 
 const QString Podpis = QString(QByteArray(64, '\x5a').toBase64());
+
+const QDate DzienWydania(2026, 6, 1);
+
+// The signed manifest of version wersja, as "&manifest=...&podpis=...".
+QString Podpisany(const char* wersja, QDate dzien = DzienWydania) {
+  const QByteArray tekst =
+      TekstManifestu({wersja, 4096, QByteArray(32, '\x01'), QDateTime(dzien, QTime(8, 0), Qt::UTC)});
+  return "&manifest=" + QString::fromLatin1(tekst.toBase64()) + "&podpis=" +
+         QString::fromLatin1(PodpisTestowy(tekst).toBase64());
+}
+
+std::optional<OfertaAktualizacji> OfertaZ(const QString& tresc, bool zgoda = true) {
+  return tarsel::Oferta(CzytajOdpowiedzAktualizacji(tresc), {"1.0.3.0", zgoda, Klucze().publiczny, DzienWydania});
+}
 
 OdpowiedzAktualizacji Czytaj(const char* tresc) { return CzytajOdpowiedzAktualizacji(TekstOdpowiedzi(tresc)); }
 
@@ -59,8 +74,13 @@ TEST(OdpowiedzAktualizacji, RozmiarDomyslny10000) {
   }
 }
 
-TEST(OdpowiedzAktualizacji, OfertaTylkoNowszejZAdresemPodpisemIZgoda) {
-  const QString dobra = "wersja=1.0.4&adres_url=https://s.pl/sud.cab&rozmiar=12&podpis=" + Podpis;
+TEST(OdpowiedzAktualizacji, ManifestPoNazwie) {
+  const QByteArray tresc = "wersja=2&MANIFEST=d2Vyc2ph&podpis=" + Podpis.toLatin1();
+  EXPECT_EQ(CzytajOdpowiedzAktualizacji(TekstOdpowiedzi(tresc)).manifest, "d2Vyc2ph");
+}
+
+TEST(OdpowiedzAktualizacji, OfertaTylkoNowszejZAdresemPodpisanymManifestemIZgoda) {
+  const QString dobra = "wersja=1.0.4&adres_url=https://s.pl/sud.cab&rozmiar=12" + Podpisany("1.0.4");
   const struct {
     QString tresc;
     bool zgoda;  // CzyPobieraj
@@ -68,29 +88,39 @@ TEST(OdpowiedzAktualizacji, OfertaTylkoNowszejZAdresemPodpisemIZgoda) {
   } przypadki[] = {
       {dobra, true, true},
       {dobra, false, false},  // CzyPobieraj 0: no question
-      {"wersja=1.0.3&adres_url=https://s.pl/sud.cab&podpis=" + Podpis, true, false},   // not newer
-      {"wersja=1.0.4&adres_url=&rozmiar=12&podpis=" + Podpis, true, false},            // empty address
-      {"wersja=1.0.4&adres_url=   &rozmiar=12&podpis=" + Podpis, true, false},         // blank address
-      {"wersja=1.0.4&rozmiar=12&podpis=" + Podpis, true, false},                      // no address
-      {"wersja=1.0.4&adres_url=http://s.pl/sud.cab&podpis=" + Podpis, true, false},    // plain http away
-      {"wersja=1.0.4&adres_url=http://127.0.0.1:81/sud.cab&podpis=" + Podpis, true, true},
-      {"wersja=1.0.4&adres_url=file:///tmp/sud.cab&podpis=" + Podpis, true, false},
-      {"wersja=1.0.4&adres_url=https://s.pl/sud.cab&rozmiar=12", true, false},         // no signature
-      {"wersja=1.0.4&adres_url=https://s.pl/sud.cab&podpis=nie-base64!", true, false},
-      {"wersja=1.0.4&adres_url=https://s.pl/sud.cab&podpis=" + QString(QByteArray(63, 'x').toBase64()), true, false},
+      {"wersja=1.0.3&adres_url=https://s.pl/sud.cab" + Podpisany("1.0.3"), true, false},   // not newer
+      {"wersja=1.0.4&adres_url=&rozmiar=12" + Podpisany("1.0.4"), true, false},            // empty address
+      {"wersja=1.0.4&adres_url=   &rozmiar=12" + Podpisany("1.0.4"), true, false},         // blank address
+      {"wersja=1.0.4&rozmiar=12" + Podpisany("1.0.4"), true, false},                      // no address
+      {"wersja=1.0.4&adres_url=http://s.pl/sud.cab" + Podpisany("1.0.4"), true, false},    // plain http away
+      {"wersja=1.0.4&adres_url=http://127.0.0.1:81/sud.cab" + Podpisany("1.0.4"), true, true},
+      {"wersja=1.0.4&adres_url=file:///tmp/sud.cab" + Podpisany("1.0.4"), true, false},
+      {"wersja=1.0.4&adres_url=https://s.pl/sud.cab&rozmiar=12", true, false},             // no manifest
+      {"wersja=1.0.4&adres_url=https://s.pl/sud.cab&podpis=" + Podpis, true, false},       // a signature only
+      {QString(dobra).replace("&podpis=", "&podpis=nie-base64!"), true, false},
+      {QString(dobra).left(dobra.indexOf("&podpis=")) + "&podpis=" + QString(QByteArray(63, 'x').toBase64()), true,
+       false},
+      {QString(dobra).left(dobra.indexOf("&podpis=")) + "&podpis=" + Podpis, true, false},  // not the maker's
+      {"wersja=1.0.4&adres_url=https://s.pl/sud.cab" + Podpisany("1.0.2"), true, false},   // another version signed
+      {"wersja=1.0.4.0&adres_url=https://s.pl/sud.cab" + Podpisany("1.0.4"), true, false}, // ... if only in form
+      {"wersja=1.0.4&adres_url=https://s.pl/sud.cab" + Podpisany("1.0.4", DzienWydania.addDays(-1)), true,
+       false},  // issued before this version: stale
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tresc.toStdString());
-    const auto oferta = Oferta(CzytajOdpowiedzAktualizacji(p.tresc), "1.0.3.0", p.zgoda);
+    const auto oferta = OfertaZ(p.tresc, p.zgoda);
     ASSERT_EQ(oferta.has_value(), p.oferta);
   }
-  const auto oferta = Oferta(CzytajOdpowiedzAktualizacji(dobra), "1.0.3.0", true);
+  const auto oferta = OfertaZ(dobra);
   ASSERT_TRUE(oferta);
   EXPECT_EQ(oferta->wersja, "1.0.4");
   EXPECT_EQ(oferta->AdresPliku, QUrl("https://s.pl/sud.cab"));
   EXPECT_EQ(oferta->RozmiarPliku, 12);
-  EXPECT_EQ(oferta->podpis, QByteArray(64, '\x5a'));
-  const auto bezRozmiaru = Oferta(CzytajOdpowiedzAktualizacji("wersja=2&adres_url=https://s.pl/a&rozmiar=duzo&podpis=" + Podpis), "1.0.3.0", true);
+  EXPECT_EQ(oferta->manifest.wersja, "1.0.4");
+  EXPECT_EQ(oferta->manifest.rozmiar, 4096);
+  EXPECT_EQ(oferta->manifest.sha256, QByteArray(32, '\x01'));
+  const auto bezRozmiaru = OfertaZ("wersja=2&adres_url=https://s.pl/a&rozmiar=duzo" + Podpisany("2"));
   ASSERT_TRUE(bezRozmiaru);
   EXPECT_EQ(bezRozmiaru->RozmiarPliku, 10000);
+  EXPECT_EQ(bezRozmiaru->manifest.rozmiar, 4096) << "the signed size is the download's";
 }

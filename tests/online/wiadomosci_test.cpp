@@ -10,7 +10,7 @@
 
 #include "czekanie.h"
 #include "data/adres_serwisu.h"
-#include "data/ini.h"
+#include "formaty/ini.h"
 #include "data/ustawienia.h"
 #include "folder_tymczasowy.h"
 #include "online/okno_wiadomosci.h"

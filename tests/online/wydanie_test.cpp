@@ -7,8 +7,11 @@
 #include "archiwa_testowe.h"
 #include "folder_tymczasowy.h"
 #include "klucze.h"
-#include "online/archiwum.h"
+#include "formaty/archiwum_zip.h"
+#include "odpowiedz.h"
+#include "online/odpowiedz_aktualizacji.h"
 #include "online/podpis.h"
+#include "online/siec.h"
 #include "pakowanie.h"
 
 using namespace tarsel;
@@ -47,7 +50,7 @@ TEST(Wydanie, ArchiwumFolderuGryPrzechodziSprawdzenie) {
   ASSERT_EQ(wydanie::SpakujFolder(folder.Sciezka() / "gra", b), QString());
   const QByteArray dane = CzytajPlik(a);
   EXPECT_EQ(dane, CzytajPlik(b)) << "the same folder packs to the same bytes";
-  const auto archiwum = ArchiwumAktualizacji::Otworz(dane);
+  const auto archiwum = ArchiwumZip::Otworz(dane);
   ASSERT_TRUE(archiwum);
   const auto wpisy = archiwum->Sprawdz({"tarsel-sudoku", {"sud.cab"}, ".aktualizacja", 1 << 20});
   ASSERT_TRUE(wpisy);
@@ -65,4 +68,27 @@ TEST(Wydanie, LinkNieWchodziDoArchiwum) {
   folder.Zapisz("gra/tarsel-sudoku", "program");
   fs::create_symlink("/etc/passwd", folder.Sciezka() / "gra/haslo");
   EXPECT_NE(wydanie::SpakujFolder(folder.Sciezka() / "gra", folder.Sciezka() / "a.zip"), QString());
+}
+
+// What the release tool answers is an offer the game takes: the manifest
+// describes the archive to the byte, issued to the second.
+TEST(Wydanie, OdpowiedzNarzedziaToOfertaGry) {
+  const QByteArray archiwum = ZrobArchiwum({{"tarsel-sudoku", std::string(3000, 'p'), 0100755}}, true);
+  const QDateTime teraz(QDate(2026, 12, 15), QTime(10, 41, 34, 789), Qt::UTC);
+  const auto manifest = wydanie::ManifestArchiwum(archiwum, "1.0.4.0", teraz);
+  EXPECT_EQ(manifest.wydano, QDateTime(QDate(2026, 12, 15), QTime(10, 41, 34), Qt::UTC));
+  const QByteArray odpowiedz = wydanie::OdpowiedzAktualizacji(manifest, "https://s.pl/sud.cab", Klucze().prywatny);
+  const qint64 bloki = (archiwum.size() + 1023) / 1024;
+  ASSERT_NE(archiwum.size() % 1024, 0) << "a last block short of 1024 bytes counts whole";
+  EXPECT_TRUE(odpowiedz.startsWith("wersja=1.0.4.0&adres_url=https://s.pl/sud.cab&rozmiar=" + QByteArray::number(bloki) +
+                                   "&manifest="));
+  const auto oferta = Oferta(CzytajOdpowiedzAktualizacji(TekstOdpowiedzi(odpowiedz)),
+                             {"1.0.3.0", true, Klucze().publiczny, QDate(2026, 12, 15)});
+  ASSERT_TRUE(oferta);
+  EXPECT_EQ(oferta->RozmiarPliku, bloki);
+  EXPECT_EQ(TekstManifestu(oferta->manifest), TekstManifestu(manifest));
+  EXPECT_TRUE(ZgodneZManifestem(archiwum, oferta->manifest));
+  EXPECT_FALSE(Oferta(CzytajOdpowiedzAktualizacji(TekstOdpowiedzi(odpowiedz)),
+                      {"1.0.3.0", true, Klucze().publiczny, QDate(2026, 12, 16)}))
+      << "issued the day before the running version's release";
 }

@@ -23,21 +23,32 @@ QByteArray Http(const QByteArray& status, const QByteArray& tresc, const QByteAr
 }  // namespace
 
 // Both queries of a start, in the service's key order, answered from the
-// reference service's folder.
+// reference service's folder. A build that does not update itself asks for
+// the news only: the update service never hears of it.
 TEST(Zapytanie, ZapytaniaStartuWKolejnosciKluczy) {
-  FolderTymczasowy folder;
-  folder.Zapisz("zr-online.txt", "wersja=1.0.4&adres_url={adres}sud.cab");
-  folder.Zapisz("zr1.txt", "^#^nr=7^pokaz=1");
-  SerwisWzorcowy serwis(folder.Sciezka());
-  ASSERT_TRUE(serwis.Uruchom());
-  QNetworkAccessManager siec;
-  ZapytaniaStartu z(siec, serwis.Adres().toStdString(), "1.0.3.0");
-  EXPECT_EQ(z.wiadomosci.Czekaj(), QByteArray("^#^nr=7^pokaz=1"));
-  EXPECT_EQ(z.aktualizacja.Czekaj(), "wersja=1.0.4&adres_url=" + serwis.Adres().toLatin1() + "sud.cab");
-  EXPECT_EQ(serwis.Zapytania().size(), 2);
-  EXPECT_TRUE(serwis.Zapytania().contains("/usage/komunikacja/zr1/?rodz=za_revo&typ=none&dla=all"));
-  EXPECT_TRUE(serwis.Zapytania().contains(
-      "/usage/komunikacja/zr-online/?wer=1.0.3.0&rodz=VORUDA_VUDI&typ=VORUDA_VUDI&task=3"));
+  const QString wiadomosci = "/usage/komunikacja/zr1/?rodz=za_revo&typ=none&dla=all";
+  const QString aktualizacji = "/usage/komunikacja/zr-online/?wer=1.0.3.0&rodz=VORUDA_VUDI&typ=VORUDA_VUDI&task=3";
+  for (const bool zAktualizacja : {true, false}) {
+    SCOPED_TRACE(zAktualizacja);
+    FolderTymczasowy folder;
+    folder.Zapisz("zr-online.txt", "wersja=1.0.4&adres_url={adres}sud.cab");
+    folder.Zapisz("zr1.txt", "^#^nr=7^pokaz=1");
+    SerwisWzorcowy serwis(folder.Sciezka());
+    ASSERT_TRUE(serwis.Uruchom());
+    QNetworkAccessManager siec;
+    ZapytaniaStartu z(siec, serwis.Adres().toStdString(), "1.0.3.0", zAktualizacja);
+    EXPECT_EQ(z.wiadomosci.Czekaj(), QByteArray("^#^nr=7^pokaz=1"));
+    if (!zAktualizacja) {
+      EXPECT_FALSE(z.aktualizacja);
+      EXPECT_EQ(serwis.Zapytania(), QStringList{wiadomosci});
+      continue;
+    }
+    ASSERT_TRUE(z.aktualizacja);
+    EXPECT_EQ(z.aktualizacja->Czekaj(), "wersja=1.0.4&adres_url=" + serwis.Adres().toLatin1() + "sud.cab");
+    EXPECT_EQ(serwis.Zapytania().size(), 2);
+    EXPECT_TRUE(serwis.Zapytania().contains(wiadomosci));
+    EXPECT_TRUE(serwis.Zapytania().contains(aktualizacji));
+  }
 }
 
 // The status code is not looked at: a completed exchange is an answer.
@@ -60,9 +71,10 @@ TEST(Zapytanie, MilczacySerwisKonczySiePoLimicie) {
   QNetworkAccessManager siec;
   QElapsedTimer zegar;
   zegar.start();
-  ZapytaniaStartu z(siec, milczacy.Adres().toString().toStdString(), "1.0.3.0", limit);
+  ZapytaniaStartu z(siec, milczacy.Adres().toString().toStdString(), "1.0.3.0", true, limit);
   EXPECT_FALSE(z.wiadomosci.Czekaj());
-  EXPECT_FALSE(z.aktualizacja.Czekaj());
+  ASSERT_TRUE(z.aktualizacja);
+  EXPECT_FALSE(z.aktualizacja->Czekaj());
   EXPECT_GE(zegar.elapsed(), limit.count());
   EXPECT_LT(zegar.elapsed(), 20000);
   EXPECT_EQ(milczacy.polaczenia, 2);

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "board/rodzaje.h"
+#include "dialogs/pary_opcji.h"
+#include "instalator.h"
+#include "opcje.h"
 #include "ksztalty/ksztalty.h"
 #include "listy.h"
 #include "plansze.h"
@@ -96,6 +99,53 @@ TEST(Miniatura, KolorPolaTenSamCoStrefy) {
         ASSERT_EQ(kolorStrefy.emplace(strefa, kolor).first->second, kolor) << "cell " << c << ", " << r;
       }
   }
+}
+
+// The application icon in each size of a theme: square, transparent in the
+// corners round the rounded board, and the same picture at every size (the
+// small ones are the large one drawn smaller, not something else).
+TEST(IkonaGry, KazdyRozmiarTenSamObraz) {
+  const auto ikony = IkonyGry();
+  ASSERT_EQ(ikony.size(), std::size(RozmiaryIkony));
+  const QImage duza = IkonaGry(256);
+  for (std::size_t i = 0; i < ikony.size(); ++i) {
+    const int bok = RozmiaryIkony[i];
+    SCOPED_TRACE(bok);
+    const auto& [nazwa, ikona] = ikony[i];
+    EXPECT_EQ(nazwa, QStringLiteral("%1x%1/apps/tarsel-sudoku.png").arg(bok));
+    ASSERT_EQ(ikona.size(), QSize(bok, bok));
+    EXPECT_EQ(qAlpha(ikona.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(ikona.pixel(bok - 1, bok - 1)), 0);
+    EXPECT_EQ(qAlpha(ikona.pixel(bok / 2, bok / 2)), 255);
+    const QImage wzor = duza.scaled(bok, bok, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double roznica = 0;
+    for (int y = 0; y < bok; ++y)
+      for (int x = 0; x < bok; ++x) roznica += Krok(ikona.pixel(x, y), wzor.pixel(x, y));
+    EXPECT_LT(roznica / (bok * bok), 30.0);
+  }
+}
+
+// The options background of a packaged game differs from the usual one in
+// the update group alone (heading and cloth), where it says where new
+// versions come from.
+TEST(TloOpcji, PakietZmieniaTylkoGrupeAktualizacji) {
+  QImage zwykle, pakiet;
+  for (const auto& [nazwa, obraz] : OknoOpcji()) {
+    if (nazwa == "opcje.png") zwykle = obraz.convertToFormat(QImage::Format_RGB32);
+    if (nazwa == "opcje_pakiet.png") pakiet = obraz.convertToFormat(QImage::Format_RGB32);
+  }
+  ASSERT_EQ(zwykle.size(), QSize(547, 435));
+  ASSERT_EQ(pakiet.size(), zwykle.size());
+  QRect grupa;
+  for (const ParaOpcji& p : ParyOpcji)
+    if (p.grupa == GrupaOpcji::Aktualizacja) grupa |= QRect(p.x, p.y, BokZnacznika, BokZnacznika);
+  const QRect obszar = grupa.adjusted(-10, -55, 230, 10);
+  int wewnatrz = 0, poza = 0;
+  for (int y = 0; y < zwykle.height(); ++y)
+    for (int x = 0; x < zwykle.width(); ++x)
+      if (zwykle.pixel(x, y) != pakiet.pixel(x, y)) ++(obszar.contains(x, y) ? wewnatrz : poza);
+  EXPECT_EQ(poza, 0);
+  EXPECT_GT(wewnatrz, 500);
 }
 
 }  // namespace

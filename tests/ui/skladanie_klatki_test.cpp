@@ -137,6 +137,35 @@ TEST_F(Skladanie, PowierzchniaJakPrzyRysowaniuWprost) {
 
 // A picture sheet found damaged after the start is told at a frame step,
 // where a box may open, once, and the game keeps drawing the rest.
+// A large sheet stays in memory only while the screen on show draws it; one
+// given back is decoded again when a screen draws it and draws the same.
+TEST_F(Skladanie, DuzyArkuszJestTylkoGdyEkranGoRysuje) {
+  const ZestawObrazow obrazy = ZestawObrazow::Otworz(TARSEL_GAME_DIR, {});
+  QImage ekran(1024, 768, QImage::Format_RGB32);
+  SkladanieKlatki s(ekran, obrazy);
+  const auto wZestawie = [&](std::initializer_list<Lista> sa, std::initializer_list<Lista> nie) {
+    for (Lista l : sa) EXPECT_TRUE(obrazy.Zdekodowany(l)) << PlikListy(l);
+    for (Lista l : nie) EXPECT_FALSE(obrazy.Zdekodowany(l)) << PlikListy(l);
+  };
+  Wybierz();
+  ASSERT_TRUE(s.Klatka(*gra, okno, true, teraz));
+  const QImage wybor = ekran.copy();
+  wZestawie({Lista::DrewnoWyborGry, Lista::Drewno_dodatki, Lista::Drewno_menu},
+            {Lista::Drewno, Lista::Drewno_double, Lista::Drewno_trio});
+
+  Wybierz(9);
+  ASSERT_TRUE(gra->OtworzNowaGre(0));
+  ASSERT_TRUE(s.Klatka(*gra, okno, true, teraz));
+  // The board's panel comes from the STANDARD layout's sheet on every kind.
+  wZestawie({Lista::Drewno_trio, Lista::Drewno, Lista::Drewno_dodatki}, {Lista::DrewnoWyborGry, Lista::Drewno_double});
+
+  gra->NowaGra();
+  Wybierz();
+  ASSERT_TRUE(s.Klatka(*gra, okno, true, teraz));
+  wZestawie({Lista::DrewnoWyborGry, Lista::Drewno_dodatki}, {Lista::Drewno_trio, Lista::Drewno});
+  EXPECT_EQ(ekran, wybor);
+}
+
 TEST_F(Skladanie, UszkodzonyArkuszJestZglaszanyRazWKrokuKlatki) {
   namespace fs = std::filesystem;
   FolderTymczasowy program;

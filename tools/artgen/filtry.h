@@ -2,8 +2,10 @@
 // and in the options: boards started, solved, given up, saved.
 #pragma once
 
+#include "game/teksty.h"
+
 namespace tarsel::art {
 
-inline constexpr const char* NazwyFiltrow[4] = {"rozpoczęte", "rozwiązane", "poddane", "zapisane"};
+using teksty::NazwyFiltrow;
 
 }  // namespace tarsel::art

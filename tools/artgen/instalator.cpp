@@ -157,11 +157,14 @@ std::vector<std::pair<QString, QImage>> ObrazyInstalatora() {
   return o;
 }
 
-QImage IkonaGry() {
-  QImage o(256, 256, QImage::Format_ARGB32_Premultiplied);
+QImage IkonaGry(int bok) {
+  QImage o(bok, bok, QImage::Format_ARGB32_Premultiplied);
   o.fill(Qt::transparent);
   QPainter p(&o);
   p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  // Drawn on a 256 grid, scaled to the side asked for.
+  p.scale(bok / 256.0, bok / 256.0);
   QPainterPath ksztalt;
   ksztalt.addRoundedRect(QRectF(8, 8, 240, 240), 36, 36);
   p.setClipPath(ksztalt);
@@ -178,6 +181,13 @@ QImage IkonaGry() {
   const char* cyfry = "5 3 7 9 1";
   for (int i = 0; i < 9; ++i)
     if (cyfry[i] != ' ') Napis(p, QRect(32 + i % 3 * 64, 32 + i / 3 * 64, 64, 64), QString(QChar(cyfry[i])), 46, Zloty);
+  return o;
+}
+
+std::vector<std::pair<QString, QImage>> IkonyGry() {
+  std::vector<std::pair<QString, QImage>> o;
+  for (int bok : RozmiaryIkony)
+    o.emplace_back(QStringLiteral("%1x%1/apps/%2.png").arg(bok).arg(QLatin1String(NazwaIkony)), IkonaGry(bok));
   return o;
 }
 

@@ -2,7 +2,8 @@
 //   artgen DANE                  the thirteen lists and the window pictures
 //   artgen --contact-sheets DIR  one PNG per list: every image with its index
 //   artgen --screens DIR GAME    sample boards drawn from the lists of the program folder GAME
-//   artgen --instalator DIR      the installer's Resource/ and the application icon
+//   artgen --instalator DIR      the installer's Resource/
+//   artgen --ikony DIR           the application icon in every size, DIR/<n>x<n>/apps/tarsel-sudoku.png
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -45,6 +46,19 @@ std::vector<tarsel::ListaObrazow> WszystkieListy() {
   return listy;
 }
 
+// Pictures named by paths relative to folder, whose folders are made.
+int Zapisz(const fs::path& folder, const std::vector<std::pair<QString, QImage>>& obrazy) {
+  for (const auto& [nazwa, obraz] : obrazy) {
+    const fs::path plik = folder / nazwa.toStdString();
+    fs::create_directories(plik.parent_path());
+    if (!obraz.save(QString::fromStdString(plik.string()), nullptr, nazwa.endsWith(".jpg") ? 92 : -1)) {
+      std::fprintf(stderr, "artgen: cannot write %s\n", nazwa.toUtf8().constData());
+      return 1;
+    }
+  }
+  return 0;
+}
+
 int Dane(const fs::path& folder) {
   fs::create_directories(folder);
   const auto listy = WszystkieListy();
@@ -54,26 +68,9 @@ int Dane(const fs::path& folder) {
   for (auto& obraz : tarsel::art::OknoOpcji()) okna.push_back(std::move(obraz));
   for (auto& obraz : tarsel::art::OknoPomocy()) okna.push_back(std::move(obraz));
   for (auto& obraz : tarsel::art::OknoAktualizacji()) okna.push_back(std::move(obraz));
-  for (const auto& [nazwa, obraz] : okna)
-    if (!obraz.save(QString::fromStdString((folder / nazwa.toStdString()).string()), "png")) {
-      std::fprintf(stderr, "artgen: cannot write %s\n", nazwa.toUtf8().constData());
-      return 1;
-    }
-  return 0;
+  return Zapisz(folder, okna);
 }
 
-int Instalator(const fs::path& folder) {
-  fs::create_directories(folder / "Resource");
-  auto obrazy = tarsel::art::ObrazyInstalatora();
-  obrazy.emplace_back("tarsel-sudoku.png", tarsel::art::IkonaGry());
-  for (const auto& [nazwa, obraz] : obrazy)
-    if (!obraz.save(QString::fromStdString((folder / nazwa.toStdString()).string()), nullptr,
-                    nazwa.endsWith(".jpg") ? 92 : -1)) {
-      std::fprintf(stderr, "artgen: cannot write %s\n", nazwa.toUtf8().constData());
-      return 1;
-    }
-  return 0;
-}
 
 int Arkusze(const fs::path& folder) {
   fs::create_directories(folder);
@@ -169,13 +166,14 @@ int main(int argc, char** argv) {
   const std::vector<std::string> a(argv + 1, argv + argc);
   try {
     if (a.size() == 2 && a[0] == "--contact-sheets") return Arkusze(a[1]);
-    if (a.size() == 2 && a[0] == "--instalator") return Instalator(a[1]);
+    if (a.size() == 2 && a[0] == "--instalator") return Zapisz(a[1], tarsel::art::ObrazyInstalatora());
+    if (a.size() == 2 && a[0] == "--ikony") return Zapisz(a[1], tarsel::art::IkonyGry());
     if (a.size() == 3 && a[0] == "--screens") return Zrzuty(a[1], a[2]);
     if (a.size() == 1) return Dane(a[0]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artgen: %s\n", e.what());
     return 1;
   }
-  std::fprintf(stderr, "usage: artgen DANE | --contact-sheets DIR | --screens DIR GAME | --instalator DIR\n");
+  std::fprintf(stderr, "usage: artgen DANE | --contact-sheets DIR | --screens DIR GAME | --instalator DIR | --ikony DIR\n");
   return 2;
 }

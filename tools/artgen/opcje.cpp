@@ -2,10 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <string_view>
 
 #include "dialogs/pary_opcji.h"
-#include "filtry.h"
 #include "styl.h"
 
 namespace tarsel::art {
@@ -14,46 +12,24 @@ namespace {
 
 constexpr int Odstep = 32;  // from an image's left edge to its text
 
-// The text beside each pair, by the pair's name.
-const char* Opis(std::string_view para) {
-  static const std::pair<std::string_view, const char*> opisy[] = {
-      {"prz_cyfry", "cyfry 1 – 9"},
-      {"prz_litery", "litery A – I"},
-      {"prz_kolory", "kolory"},
-      {"prz_rozgrywki", "czas tej gry"},
-      {"prz_laczny", "łączny czas na planszy"},
-      {"prz_zegar", "aktualna godzina"},
-      {"prz_kontynuuj", "kontynuuje zapisaną grę"},
-      {"prz_nowa", "zaczyna nową grę"},
-      {"prz_rozpoczete", NazwyFiltrow[0]},
-      {"prz_ukonczone", NazwyFiltrow[1]},
-      {"prz_poddane", NazwyFiltrow[2]},
-      {"prz_zapisane", NazwyFiltrow[3]},
-      {"prz_aktu1", "tak"},
-      {"prz_aktu0", "nie"},
-  };
-  for (const auto& [nazwa, opis] : opisy)
-    if (nazwa == para) return opis;
-  return nullptr;
-}
-
 // Each group: its heading above the cloth that carries its pairs.
 struct Grupa {
   GrupaOpcji grupa;
-  const char* naglowek;
   int wysokoscNaglowka;
   int szerokosc;
 };
 
 constexpr Grupa Grupy[] = {
-    {GrupaOpcji::Znaki, "Symbole na planszy:", 24, 262},
-    {GrupaOpcji::Czas, "Zegar pokazuje:", 24, 262},
-    {GrupaOpcji::Lista, "Plansza wybrana z listy:", 24, 262},
-    {GrupaOpcji::Pomijanie, "Losowanie pomija plansze:", 24, 222},
-    {GrupaOpcji::Aktualizacja, "Pytać o nową wersję gry\ni pobierać ją?", 46, 222},
+    {GrupaOpcji::Znaki, 24, 262},     {GrupaOpcji::Czas, 24, 262},         {GrupaOpcji::Lista, 24, 262},
+    {GrupaOpcji::Pomijanie, 24, 222}, {GrupaOpcji::Aktualizacja, 46, 222},
 };
 
-QImage TloOpcji() {
+// A packaged game takes its new versions from the system's packages: in
+// place of the update choice, its background says so.
+constexpr const char* NaglowekPakietu = "Nowe wersje gry:";
+constexpr const char* OpisPakietu = "instaluje menedżer\npakietów systemu";
+
+QImage TloOpcji(bool zPakietu) {
   QImage o = Deska(QSize(547, 435), QPoint(300, 160));
   QPainter p(&o);
   for (const Grupa& g : Grupy) {
@@ -61,13 +37,18 @@ QImage TloOpcji() {
     for (const ParaOpcji& para : ParyOpcji)
       if (para.grupa == g.grupa) pola |= QRect(para.x, para.y, BokZnacznika, BokZnacznika);
     const QRect sukno = pola.adjusted(-8, -5, 0, 5);
-    Sukno(p, QRect(sukno.topLeft(), QSize(g.szerokosc, sukno.height())));
-    Napis(p, QRect(sukno.left(), sukno.top() - g.wysokoscNaglowka - 1, g.szerokosc + 10, g.wysokoscNaglowka),
-          Q(g.naglowek), 15, Tytul, Qt::AlignLeft | Qt::AlignVCenter);
+    const QRect tkanina(sukno.topLeft(), QSize(g.szerokosc, sukno.height()));
+    Sukno(p, tkanina);
+    const bool pakiet = zPakietu && g.grupa == GrupaOpcji::Aktualizacja;
+    // The packaged heading is one line: it sits on the cloth as the others do.
+    const int wysokosc = pakiet ? Grupy[0].wysokoscNaglowka : g.wysokoscNaglowka;
+    Napis(p, QRect(sukno.left(), sukno.top() - wysokosc - 1, g.szerokosc + 10, wysokosc),
+          Q(pakiet ? NaglowekPakietu : NaglowekGrupy(g.grupa)), 15, Tytul, Qt::AlignLeft | Qt::AlignVCenter);
+    if (pakiet) Napis(p, tkanina.adjusted(12, 0, 0, 0), Q(OpisPakietu), 14, Krem, Qt::AlignLeft | Qt::AlignVCenter, false);
   }
   for (const ParaOpcji& para : ParyOpcji)
-    if (const char* opis = Opis(para.nazwa))
-      Napis(p, QRect(para.x + Odstep, para.y, 190, BokZnacznika), Q(opis), 14, Krem,
+    if (para.napis != nullptr && !(zPakietu && para.grupa == GrupaOpcji::Aktualizacja))
+      Napis(p, QRect(para.x + Odstep, para.y, 190, BokZnacznika), Q(para.napis), 14, Krem,
             Qt::AlignLeft | Qt::AlignVCenter, false);
   return o;
 }
@@ -109,7 +90,8 @@ QImage Znacznik(bool okragly, bool zaznaczony) {
 
 std::vector<std::pair<QString, QImage>> OknoOpcji() {
   std::vector<std::pair<QString, QImage>> o;
-  o.emplace_back("opcje.png", TloOpcji());
+  o.emplace_back("opcje.png", TloOpcji(false));
+  o.emplace_back("opcje_pakiet.png", TloOpcji(true));
   for (const ParaOpcji& para : ParyOpcji) {
     const bool okragly = para.grupa != GrupaOpcji::Pomijanie && para.grupa != GrupaOpcji::PelnyEkran;
     o.emplace_back(Q(para.nazwa) + "_a.png", Znacznik(okragly, false));

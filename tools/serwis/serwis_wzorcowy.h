@@ -1,7 +1,9 @@
 // The reference service: a small HTTP server on a loopback address that
 // answers the game's queries from the files of one folder.
 //
-//   .../usage/komunikacja/zr-online/  zr-online.txt  (the update answer)
+//   .../usage/komunikacja/zr-online/  zr-online.txt  (the update answer with
+//                                                   its signed manifest, as
+//                                                   tarsel-wydanie writes it)
 //   .../usage/komunikacja/zr1/        zr1.txt        (the news answer)
 //   .../komunikaty/clean/             komunikat.html (the news page)
 //   /<name>                           the file <name> of the folder (the archive)

@@ -6,22 +6,26 @@
 //   archiwum FOLDER ARCHIWUM       packs a program folder as an update
 //   podpisz ARCHIWUM [--klucz PLIK]  the archive's signature, base64
 //   sprawdz ARCHIWUM PODPIS PUBLICZNY  whether the signature is good
-//   wydaj FOLDER SERWIS WERSJA [--klucz PLIK] [--adres ADRES]
-//                                  packs FOLDER into SERWIS/sud.cab, signs it
-//                                  and writes the update answer
-//                                  SERWIS/zr-online.txt; ADRES is the
-//                                  archive's address ({adres}sud.cab: the
-//                                  reference service's own)
+//   wydaj FOLDER SERWIS WERSJA [--klucz PLIK] [--adres ADRES] [--wydano CZAS]
+//                                  packs FOLDER into SERWIS/sud.cab, writes its
+//                                  manifest (WERSJA, size, SHA-256, the time of
+//                                  issue CZAS, yyyy-mm-ddThh:mm:ssZ, now by
+//                                  default), signs the manifest and writes the
+//                                  update answer SERWIS/zr-online.txt carrying
+//                                  both; ADRES is the archive's address
+//                                  ({adres}sud.cab: the reference service's own)
 // PLIK defaults to $TARSEL_KLUCZ_PODPISU, else ~/.config/tarsel-sudoku/klucz_podpisu.
-#include <sodium.h>
-
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
 
 #include "klucze.h"
+#include "odpowiedz.h"
+#include "online/podpis.h"
 #include "pakowanie.h"
 
 namespace {
@@ -39,7 +43,7 @@ int Uzycie() {
                "       tarsel-wydanie archiwum FOLDER ARCHIWUM\n"
                "       tarsel-wydanie podpisz ARCHIWUM [--klucz PLIK]\n"
                "       tarsel-wydanie sprawdz ARCHIWUM PODPIS PUBLICZNY\n"
-               "       tarsel-wydanie wydaj FOLDER SERWIS WERSJA [--klucz PLIK] [--adres ADRES]\n");
+               "       tarsel-wydanie wydaj FOLDER SERWIS WERSJA [--klucz PLIK] [--adres ADRES] [--wydano CZAS]\n");
   return 2;
 }
 
@@ -58,8 +62,12 @@ std::optional<QByteArray> Plik(const QString& sciezka) {
   return f.readAll();
 }
 
-int Wydaj(const QStringList& arg, const QString& plikKlucza, const QString& adres) {
+int Wydaj(const QStringList& arg, const QString& plikKlucza, const QString& adres, const QString& czas) {
   const QString folder = arg[0], serwis = arg[1], wersja = arg[2];
+  if (!QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9]+)*$")).match(wersja).hasMatch())
+    return Blad("the version must be decimal numbers joined by dots: " + wersja);
+  const QDateTime wydano = czas.isEmpty() ? QDateTime::currentDateTimeUtc() : QDateTime::fromString(czas, Qt::ISODate);
+  if (!wydano.isValid() || wydano.timeSpec() != Qt::UTC) return Blad("the time of issue must be yyyy-mm-ddThh:mm:ssZ: " + czas);
   QString blad;
   const auto klucz = Klucz(plikKlucza, blad);
   if (!klucz) return Blad(blad);
@@ -70,15 +78,14 @@ int Wydaj(const QStringList& arg, const QString& plikKlucza, const QString& adre
   if (!blad.isEmpty()) return Blad(blad);
   const auto dane = Plik(archiwum);
   if (!dane) return Blad("cannot read " + archiwum);
-  const QString odpowiedz = QStringLiteral("wersja=%1&adres_url=%2&rozmiar=%3&podpis=%4\n")
-                                .arg(wersja, adres)
-                                .arg((dane->size() + 1023) / 1024)
-                                .arg(QString::fromLatin1(Podpisz(*dane, *klucz).toBase64()));
+  const auto manifest = ManifestArchiwum(*dane, wersja, wydano);
   QSaveFile plik(serwis + "/zr-online.txt");
-  if (!plik.open(QIODevice::WriteOnly) || plik.write(odpowiedz.toUtf8()) < 0 || !plik.commit())
+  if (!plik.open(QIODevice::WriteOnly) || plik.write(OdpowiedzAktualizacji(manifest, adres, *klucz)) < 0 ||
+      !plik.commit())
     return Blad("cannot write " + plik.fileName());
-  std::printf("%s: version %s, %lld bytes, signed\n", archiwum.toLocal8Bit().constData(),
-              wersja.toLocal8Bit().constData(), static_cast<long long>(dane->size()));
+  std::printf("%s: version %s, %lld bytes, SHA-256 %s, issued %s; manifest signed\n", archiwum.toLocal8Bit().constData(),
+              wersja.toLocal8Bit().constData(), static_cast<long long>(dane->size()),
+              manifest.sha256.toHex().constData(), manifest.wydano.toString(Qt::ISODate).toLatin1().constData());
   return 0;
 }
 
@@ -87,10 +94,10 @@ int Wydaj(const QStringList& arg, const QString& plikKlucza, const QString& adre
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList arg = QCoreApplication::arguments().mid(1);
-  QString plikKlucza, adres = QStringLiteral("{adres}sud.cab");
+  QString plikKlucza, adres = QStringLiteral("{adres}sud.cab"), wydano;
   for (int i = 0; i < arg.size();) {
-    if ((arg[i] == "--klucz" || arg[i] == "--adres") && i + 1 < arg.size()) {
-      (arg[i] == "--klucz" ? plikKlucza : adres) = arg[i + 1];
+    if ((arg[i] == "--klucz" || arg[i] == "--adres" || arg[i] == "--wydano") && i + 1 < arg.size()) {
+      (arg[i] == "--klucz" ? plikKlucza : arg[i] == "--adres" ? adres : wydano) = arg[i + 1];
       arg.remove(i, 2);
     } else {
       ++i;
@@ -129,18 +136,12 @@ int main(int argc, char** argv) {
   }
   if (polecenie == "sprawdz" && arg.size() == 3) {
     const auto dane = Plik(arg[0]);
-    const QByteArray podpis = QByteArray::fromBase64(arg[1].toLatin1());
-    const QByteArray publiczny = QByteArray::fromBase64(arg[2].toLatin1());
     if (!dane) return Blad("cannot read " + arg[0]);
-    const bool dobry = sodium_init() >= 0 && podpis.size() == crypto_sign_BYTES &&
-                       publiczny.size() == crypto_sign_PUBLICKEYBYTES &&
-                       crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(podpis.constData()),
-                                                   reinterpret_cast<const unsigned char*>(dane->constData()),
-                                                   static_cast<unsigned long long>(dane->size()),
-                                                   reinterpret_cast<const unsigned char*>(publiczny.constData())) == 0;
+    const bool dobry = tarsel::PodpisPoprawny(*dane, QByteArray::fromBase64(arg[1].toLatin1()),
+                                              QByteArray::fromBase64(arg[2].toLatin1()));
     std::printf("%s\n", dobry ? "good signature" : "BAD signature");
     return dobry ? 0 : 1;
   }
-  if (polecenie == "wydaj" && arg.size() == 3) return Wydaj(arg, plikKlucza, adres);
+  if (polecenie == "wydaj" && arg.size() == 3) return Wydaj(arg, plikKlucza, adres, wydano);
   return Uzycie();
 }

@@ -1,5 +1,5 @@
-// The names of an update archive's entries that may be unpacked: relative
-// paths that stay inside the game folder.
+// The names of archive entries that may be unpacked: relative paths that
+// stay inside the folder they are unpacked into.
 #pragma once
 
 #include <optional>

@@ -1,11 +1,10 @@
-#include "data/ini.h"
+#include "formaty/ini.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
-#include "data/zapis.h"
 
 namespace tarsel {
 
@@ -76,8 +75,6 @@ std::optional<PlikIni> PlikIni::Wczytaj(const std::filesystem::path& plik) {
   if (!f) return std::nullopt;
   return PlikIni(tekst);
 }
-
-void PlikIni::Zapisz(const std::filesystem::path& plik) const { ZapiszAtomowo(plik, Tekst()); }
 
 std::string PlikIni::Tekst() const {
   std::string tekst = bom_;

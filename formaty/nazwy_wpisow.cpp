@@ -1,4 +1,4 @@
-#include "online/nazwy_wpisow.h"
+#include "formaty/nazwy_wpisow.h"
 
 #include <algorithm>
 

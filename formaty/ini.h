@@ -25,9 +25,6 @@ class PlikIni {
   // it exists but cannot be read.
   static std::optional<PlikIni> Wczytaj(const std::filesystem::path& plik);
 
-  // Writes the whole file atomically (ZapiszAtomowo); throws BladDanych.
-  void Zapisz(const std::filesystem::path& plik) const;
-
   // The value of klucz in [sekcja] without the spaces around it and without
   // one pair of enclosing quotes; nullopt when there is no such key.
   std::optional<std::string> Wartosc(std::string_view sekcja, std::string_view klucz) const;
@@ -40,6 +37,7 @@ class PlikIni {
   // Removes the key's line; false when there is no such key.
   bool Usun(std::string_view sekcja, std::string_view klucz);
 
+  // The whole file as it is to be written.
   std::string Tekst() const;
 
  private:
