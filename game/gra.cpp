@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/uklad_ekranu.h"
+#include "game/nauczyciel.h"
 
 namespace tarsel {
 
@@ -17,6 +18,8 @@ Gra::Gra(Foldery foldery, Rozmowa& rozmowa, Zegar& zegar, GeneratorLosowy& los)
       lista_(std::make_unique<ListaPlansz>()),
       pola_(std::make_unique<PolaEkranu>()),
       gracze_(foldery_) {}
+
+Gra::~Gra() = default;
 
 int Gra::Trudnosc() const {
   const int d = Gracz().sud_trudnosc[static_cast<std::size_t>(stan_.Rodzaj)];

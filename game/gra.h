@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "board/generator_losowy.h"
@@ -36,13 +37,17 @@
 #include "data/zapisy.h"
 #include "game/skrzynka.h"
 #include "game/stan_gry.h"
+#include "game/wyjasnienie.h"
 #include "game/zegar.h"
 
 namespace tarsel {
 
+class Nauczyciel;
+
 class Gra {
  public:
   Gra(Foldery foldery, Rozmowa& rozmowa, Zegar& zegar, GeneratorLosowy& los);
+  ~Gra();
   Gra(const Gra&) = delete;
   Gra& operator=(const Gra&) = delete;
 
@@ -134,6 +139,18 @@ class Gra {
   void CzySudokuJestDoRozwiazania();
   void PokazWLosowymPolu();
   void PokazWZaznaczonymPolu();
+
+  // --- Explaining the next step (wyjasnianie.cpp) ---
+  // "Wyjaśnij" on a board in play: with entries that differ from the
+  // solution, those are shown; otherwise the next logical step of the
+  // position, the board unchanged. Pressed again while it shows a step, the
+  // step is taken (a digit goes in as a hint's does) and the next one shown.
+  void Wyjasnij();
+  // Any other action ends the explanation; true when one was on show.
+  bool ZakonczWyjasnienie();
+  // The explanation on show; null when none, or when the board has changed
+  // since it was made.
+  const Wyjasnienie* wyjasnienie() const;
 
   // --- The board list of the selection screen (lista_gier.cpp) ---
   // Which rows of the list show, and the slider, are the window's
@@ -282,6 +299,8 @@ class Gra {
   PlikStatystyk plikStatystyk_;
   PlikZapisow plikZapisow_;
   PlikGraczy gracze_;
+  std::unique_ptr<Nauczyciel> nauczyciel_;  // of the board the last explanation was on
+  std::optional<Wyjasnienie> wyjasnienie_;
 };
 
 }  // namespace tarsel

@@ -63,6 +63,7 @@ void Gra::PostawPlansze(std::unique_ptr<Model> nowy) {
   solver_.Rodzaj = stan_.Rodzaj;
   solver_.PrzygotujSzukanie();
   ++stan_.PostawionePlansze;
+  wyjasnienie_.reset();
 }
 
 // The player (with the kind and difficulty in play) and the attempt are

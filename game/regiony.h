@@ -42,11 +42,13 @@ inline constexpr Prostokat EtykietaRozgrywki{830, 906, 662, 678};
 inline constexpr Prostokat EtykietaLaczny{936, 996, 662, 678};
 inline constexpr Prostokat EtykietaZegar{830, 917, 736, 752};
 
-// Board screen, the game menu under PasekGra: rows 1..5.
-inline constexpr int WierszeMenuGry = 5;
+// Board screen, the game menu under PasekGra: rows 1..6.
+inline constexpr int WierszeMenuGry = 6;
+inline constexpr int WierszWyjasnij = 6;
 inline constexpr Prostokat WierszMenuGryProstokat[WierszeMenuGry] = {
-    {113, 443, 27, 47}, {113, 443, 58, 78}, {113, 443, 78, 98}, {113, 443, 98, 118}, {113, 443, 128, 148}};
-// The first row 1..5 holding the point, 0 for none (y 78 is row 2's).
+    {113, 443, 27, 47},   {113, 443, 58, 78},   {113, 443, 78, 98},
+    {113, 443, 98, 118},  {113, 443, 128, 148}, {113, 443, 158, 178}};
+// The first row 1..6 holding the point, 0 for none (y 78 is row 2's).
 constexpr int WierszMenuGry(int x, int y) {
   for (int w = 0; w < WierszeMenuGry; ++w)
     if (WierszMenuGryProstokat[w].Zawiera(x, y)) return w + 1;
@@ -54,7 +56,7 @@ constexpr int WierszMenuGry(int x, int y) {
 }
 // Whether the open game menu keeps a click at (x, y); any other click closes it.
 constexpr bool MenuGryTrzyma(int x, int y) {
-  return x >= 111 && x <= 451 && y <= 172 && !(x >= 189 && y < 19);
+  return x >= 111 && x <= 451 && y <= 202 && !(x >= 189 && y < 19);
 }
 
 // Selection screen.

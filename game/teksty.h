@@ -50,6 +50,25 @@ inline constexpr std::string_view CzyUsunacGracza = "Czy na pewno chcesz usuną�
 inline constexpr std::string_view CzyWyjscBezGracza = "Nie dodano żadnego gracza.\n\rCzy na pewno chcesz wyjść z gry?";
 inline constexpr std::string_view CzyZapisacZmiany = "Czy zapisać zmiany?";
 
+// The explanation of the next step ("Wyjaśnij").
+inline constexpr std::string_view TytulBledow = "Błędne cyfry";
+inline constexpr std::string_view BrakKroku = "Brak kroku";
+inline constexpr std::string_view NieZnamKroku =
+    "Tej pozycji nie umiem wyjaśnić żadną ze znanych mi metod. Spróbuj sprawdzić planszę.";
+// How many entries differ from the solution, and what to do.
+inline std::string BledneCyfry(int n) {
+  const int d = n % 10, s = n % 100;
+  const bool kilka = d >= 2 && d <= 4 && (s < 12 || s > 14);
+  const std::string ile = std::to_string(n);
+  const std::string co = n == 1   ? "Jedna wpisana cyfra nie zgadza się z rozwiązaniem – jej pole jest zaznaczone na "
+                                    "czerwono. Popraw ją"
+                         : kilka ? ile + " wpisane cyfry nie zgadzają się z rozwiązaniem – ich pola są zaznaczone na "
+                                         "czerwono. Popraw je"
+                                 : ile + " wpisanych cyfr nie zgadza się z rozwiązaniem – ich pola są zaznaczone na "
+                                         "czerwono. Popraw je";
+  return co + ", a wtedy wyjaśnię następny krok.";
+}
+
 // An update that could not be undone: the game folder holds parts of two
 // versions.
 inline std::string AktualizacjaNieWycofana(std::string_view folder) {

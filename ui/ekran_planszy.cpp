@@ -10,6 +10,7 @@
 #include "ui/panel_cyfr.h"
 #include "ui/pasek_menu.h"
 #include "ui/rysuj_pole.h"
+#include "ui/rysuj_wyjasnienie.h"
 #include "ui/zaslona.h"
 #include "ui/zegar_ekranu.h"
 
@@ -65,8 +66,7 @@ void PanelPrawy(const Gra& gra, const StanOkna& okno, Plotno& p) {
 }
 
 void Pola(const Gra& gra, Plotno& p) {
-  const TGracz& g = gra.Gracz();
-  const OpcjeRysowania o{g.rodz_znakow, g.pokaz_podpowiedzi, g.pokaz_konflikty};
+  const OpcjeRysowania o = OpcjePol(gra);
   const int rodzaj = gra.stan().Rodzaj;
   for (int x = 0; x < Bok; ++x)
     for (int y = 0; y < Bok; ++y) RysujPole(p, gra.model(), rodzaj, gra.pola(), o, x, y);
@@ -124,6 +124,12 @@ void UlozPlansze(const Gra& gra, StanOkna& okno) {
   if (okno.PanelCyfrWidoczny) UstawPanelCyfr(gra, okno);
 }
 
+OpcjeRysowania OpcjePol(const Gra& gra) {
+  const TGracz& g = gra.Gracz();
+  const Wyjasnienie* w = gra.wyjasnienie();
+  return {g.rodz_znakow, g.pokaz_podpowiedzi, g.pokaz_konflikty, w && w->zKandydatami ? &w->kandydaci : nullptr};
+}
+
 void RysujEkranPlanszy(const Gra& gra, const StanOkna& okno, Plotno& p, GodzinaDnia teraz) {
   const StanGry& s = gra.stan();
   Tlo(s.Rodzaj, p);
@@ -131,6 +137,7 @@ void RysujEkranPlanszy(const Gra& gra, const StanOkna& okno, Plotno& p, GodzinaD
   if (UkladRodzaju(s.Rodzaj) == 0) p.Obraz(Lista::Drewno_dodatki, s.Rodzaj - 1, 299, 693);
   PanelPrawy(gra, okno, p);
   Pola(gra, p);
+  if (const Wyjasnienie* w = gra.wyjasnienie()) RysujWyjasnienie(*w, gra.pola(), p);
   RysujZaslone(p, s.Rodzaj, okno.PozycjaZaslony);
   RysujPasekMenu(s, okno, p);
   const OdczytZegara zegar = OdczytajZegar(gra.Gracz().wyswietl_czas, gra.CzasRozgrywki(), gra.CzasLaczny(), teraz);

@@ -7,6 +7,7 @@
 #include "ui/godzina_dnia.h"
 #include "ui/plotno.h"
 #include "ui/ramka_zaznaczenia.h"
+#include "ui/rysuj_pole.h"
 #include "ui/stan_okna.h"
 
 namespace tarsel {
@@ -18,6 +19,10 @@ void KrokPlanszy(Gra& gra, StanOkna& okno);
 // What the screen lays out every frame after the requests: the cover a step
 // on, the digit panel beside its cell.
 void UlozPlansze(const Gra& gra, StanOkna& okno);
+
+// How the cells show: the player's options, and the explanation's
+// candidates while one is shown.
+OpcjeRysowania OpcjePol(const Gra& gra);
 
 void RysujEkranPlanszy(const Gra& gra, const StanOkna& okno, Plotno& p, GodzinaDnia teraz);
 

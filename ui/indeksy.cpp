@@ -14,13 +14,13 @@ int Przesuniecie(int uklad) { return uklad == 1 ? 0 : 2; }
 int LiczbaObrazow(Lista l) {
   switch (l) {
     case Lista::Drewno_menu:
-      return 29;
+      return 29;  // rows 1..6 of the game menu at 2n + 1 (lit) and 2n + 2
     case Lista::DrewnoWyborGry:
       return 46;
     case Lista::Drewno_kolory:
       return 18;
     case Lista::Drewno_dodatki:
-      return dodatki::PanelCyfr + 2 * 11 + 11;
+      return dodatki::PasWyjasnienia + 3;
     case Lista::Drewno:
     case Lista::drewno_literki_standard:
     case Lista::drewno_kolory_standard:

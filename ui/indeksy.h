@@ -30,6 +30,9 @@ namespace dodatki {
 inline constexpr int Zegar = 13;       // clock digits 0..9 at 13..22
 inline constexpr int Dwukropek = 23;
 inline constexpr int PanelCyfr = 43;   // + 11 s: value part; + 1: notes part; + 1 + v: mark
+inline constexpr int PasWyjasnienia = PanelCyfr + 33;  // + k: the explanation's band, k-th height
+inline constexpr int WysokosciPasa[3] = {170, 330, 600};
+inline constexpr int SzerokoscPasa = 212;
 }  // namespace dodatki
 
 }  // namespace tarsel

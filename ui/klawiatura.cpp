@@ -80,7 +80,17 @@ void Polecenie(Gra& gra, StanOkna& okno, Polecenia& polecenia, const KlawiszGry&
   }
 }
 
+// Any key but the explanation's own and the modifiers ends the explanation.
+bool KlawiszKonczyWyjasnienie(int klawisz) {
+  if (klawisz == Qt::Key_Control || klawisz == Qt::Key_Shift || klawisz == Qt::Key_Alt || klawisz == Qt::Key_AltGr ||
+      klawisz == Qt::Key_Meta)
+    return false;
+  return ZnajdzKlawisz(Chwila::Znak, klawisz, [](const KlawiszGry& k) { return k.dzialanie == Dzialanie::Wyjasnij; }) ==
+         nullptr;
+}
+
 void Wcisniety(Gra& gra, StanOkna& okno, Polecenia& polecenia, int klawisz, Qt::KeyboardModifiers mod) {
+  if (KlawiszKonczyWyjasnienie(klawisz)) gra.ZakonczWyjasnienie();
   // Ctrl as the event has it: a release taken by another window is forgotten.
   okno.TrybNotatek = klawisz == Qt::Key_Control || mod.testFlag(Qt::ControlModifier);
   UstawKlawisz(okno, klawisz, true);
@@ -127,6 +137,9 @@ void Znak(Gra& gra, StanOkna& okno, Polecenia& polecenia, const KlawiszGry& k, i
       break;
     case Dzialanie::Konflikty:
       gra.PrzelaczKonflikty();
+      break;
+    case Dzialanie::Wyjasnij:
+      if (PlanszaCzynna(gra, okno)) gra.Wyjasnij();
       break;
     default:
       break;

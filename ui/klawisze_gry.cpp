@@ -62,6 +62,7 @@ constexpr KlawiszGry TabelaKlawiszy[] = {
     {", lub <", {Jeden(Qt::Key_Comma), Jeden(Qt::Key_Less)}, C::Znak, Ctrl::Obojetnie, NaPlanszy, D::Znaki, -1},
     {"H", {Jeden(Qt::Key_H)}, C::Znak, Ctrl::Bez, NaPlanszy, D::Podpowiedzi},
     {"K", {Jeden(Qt::Key_K)}, C::Znak, Ctrl::Bez, NaPlanszy, D::Konflikty},
+    {"W", {Jeden(Qt::Key_W)}, C::Znak, Ctrl::Bez, NaPlanszy, D::Wyjasnij},
     {"Ctrl+Z", {Jeden(Qt::Key_Z)}, C::Wcisniecie, Ctrl::Z, NaPlanszy, D::Cofnij},
     {"Ctrl+Y", {Jeden(Qt::Key_Y)}, C::Wcisniecie, Ctrl::Z, NaPlanszy, D::Powtorz},
     {"Ctrl+S", {Jeden(Qt::Key_S)}, C::Wcisniecie, Ctrl::Z, NaPlanszy, D::Zapisz},

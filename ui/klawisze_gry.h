@@ -54,6 +54,7 @@ enum class Dzialanie : std::uint8_t {
   Podpowiedzi,
   Konflikty,
   Uruchom,  // the player's kind and list again, and the display mode
+  Wyjasnij, // the next logical step explained
 };
 
 // Qt::Key codes od..doK; an unused range has doK < od.

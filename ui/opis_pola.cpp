@@ -2,6 +2,7 @@
 
 #include "board/kody.h"
 #include "board/rodzaje.h"
+#include "techniki/nazwy_pol.h"
 
 namespace tarsel {
 
@@ -20,15 +21,11 @@ MiejsceWSiatce Miejsce(const Model& m, int siatka, Pole p) {
   return {siatka, p.y - y0 + 1, p.x - x0 + 1};
 }
 
-// A value in the player's symbols: a letter A..I for letters, else the digit.
-std::string Symbol(int v, int rodz_znakow) {
-  return rodz_znakow == 1 ? std::string(1, static_cast<char>('A' + v - 1)) : std::to_string(v);
-}
-
+// Values in the player's symbols: letters A..I for letters, else digits.
 std::string Symbole(ZbiorCyfr z, int rodz_znakow) {
   std::string t;
   for (int v = 1; v <= 9; ++v)
-    if (z & Bit(v)) t += (t.empty() ? "" : " ") + Symbol(v, rodz_znakow);
+    if (z & Bit(v)) t += (t.empty() ? "" : " ") + Symbol(v, rodz_znakow == 1);
   return t;
 }
 
@@ -56,13 +53,14 @@ std::string PolozeniePola(const Model& m, int rodzaj, Pole p) {
 std::string TrescPola(const Model& m, const OpcjeRysowania& o, Pole p) {
   const WygladPola w = Wyglad(m, o, p.x, p.y);
   if (w.wartosc > 0) {
-    std::string t = Symbol(w.wartosc, o.rodz_znakow);
+    std::string t = Symbol(w.wartosc, o.rodz_znakow == 1);
     if (w.stala) t += ", podana";
     if (w.konflikt) t += ", konflikt";
     return t;
   }
   std::string t = "pusta";
-  if (w.notatki != 0) t += (o.pokaz_podpowiedzi ? ", kandydaci " : ", notatki ") + Symbole(w.notatki, o.rodz_znakow);
+  const bool kandydaci = o.pokaz_podpowiedzi || o.kandydaci != nullptr;
+  if (w.notatki != 0) t += (kandydaci ? ", kandydaci " : ", notatki ") + Symbole(w.notatki, o.rodz_znakow);
   if (w.brakKandydatow) t += ", brak kandydatów";
   return t;
 }

@@ -1,5 +1,7 @@
 #include "ui/pasek_menu.h"
 
+#include "ui/polecenia_okna.h"
+
 namespace tarsel {
 
 namespace {
@@ -18,9 +20,10 @@ constexpr int PasekY = 2;
 void RysujMenuGry(const StanGry& s, const StanOkna& okno, Plotno& p) {
   p.Obraz(Lista::Drewno_menu, 1, 109, PasekY);
   p.Obraz(Lista::Drewno_menu, 28, 109, 20);
-  const bool wlaczone[] = {s.MenuOdNowa, s.MenuNowa, s.MenuWczytaj, s.MenuZapisz, s.MenuDrukuj};
-  constexpr int y[] = {28, 58, 78, 98, 128};
-  for (int n = 1; n <= 5; ++n) {
+  const bool wlaczone[] = {s.MenuOdNowa, s.MenuNowa,   s.MenuWczytaj,
+                           s.MenuZapisz, s.MenuDrukuj, PlanszaCzynna(s, okno)};
+  constexpr int y[] = {28, 58, 78, 98, 128, 158};
+  for (int n = 1; n <= 6; ++n) {
     if (okno.PodswietlonyWiersz == n)
       p.Obraz(Lista::Drewno_menu, 2 * n + 1, 114, y[n - 1]);
     else if (wlaczone[n - 1])

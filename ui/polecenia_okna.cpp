@@ -57,7 +57,7 @@ void PolecenieZapisz(Gra& gra, StanOkna& okno) {
   gra.ZapiszGre();
 }
 
-bool PlanszaCzynna(const Gra& gra, const StanOkna& okno) { return gra.stan().WGrze() && okno.ZaslonaOtwartaCala(); }
+bool PlanszaCzynna(const StanGry& s, const StanOkna& okno) { return s.WGrze() && okno.ZaslonaOtwartaCala(); }
 
 bool WybranaMaZapis(Gra& gra) {
   const int nr = gra.stan().IDGry;

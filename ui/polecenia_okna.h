@@ -34,7 +34,8 @@ void PolecenieWczytaj(Gra& gra, StanOkna& okno, Polecenia& polecenia);
 void PolecenieZapisz(Gra& gra, StanOkna& okno);
 
 // The buttons that need a game in progress with the board uncovered.
-bool PlanszaCzynna(const Gra& gra, const StanOkna& okno);
+bool PlanszaCzynna(const StanGry& s, const StanOkna& okno);
+inline bool PlanszaCzynna(const Gra& gra, const StanOkna& okno) { return PlanszaCzynna(gra.stan(), okno); }
 
 // Whether the selected list entry has a saved game (false on an empty list).
 bool WybranaMaZapis(Gra& gra);

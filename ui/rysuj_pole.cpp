@@ -27,8 +27,10 @@ WygladPola Wyglad(const Model& m, const OpcjeRysowania& o, int x, int y) {
   w.wartosc = m.Plansza[x][y];
   w.stala = m.Stale[x][y] != 0;
   w.konflikt = m.Konflikty[x][y] != 0 && o.pokaz_konflikty;
-  w.notatki = o.pokaz_podpowiedzi ? m.Kandydaci[x][y] : CyfryNotatek(m.Notatki[x][y]);
-  w.brakKandydatow = o.pokaz_podpowiedzi && m.BezKandydatow[x][y] == 1;
+  w.notatki = o.kandydaci          ? (*o.kandydaci)[x][y]
+              : o.pokaz_podpowiedzi ? m.Kandydaci[x][y]
+                                    : CyfryNotatek(m.Notatki[x][y]);
+  w.brakKandydatow = o.pokaz_podpowiedzi && !o.kandydaci && m.BezKandydatow[x][y] == 1;
   return w;
 }
 

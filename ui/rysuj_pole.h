@@ -12,10 +12,12 @@ struct OpcjeRysowania {
   int rodz_znakow = 0;  // 0 digits, 1 letters, 2 colours
   bool pokaz_podpowiedzi = false;
   bool pokaz_konflikty = false;
+  // Shown in the open cells instead of the notes or candidates when set.
+  const Warstwa<ZbiorCyfr>* kandydaci = nullptr;
 };
 
 // What a live cell shows: its value, or the notes (the candidates while
-// they are shown) and the no-candidate mark.
+// they are shown, the explanation's while it is) and the no-candidate mark.
 struct WygladPola {
   int wartosc = 0;  // 0: empty
   bool stala = false;

@@ -7,7 +7,9 @@
 #include "board/rodzaje.h"
 #include "ui/ekran_wyboru.h"
 #include "ui/opis_pola.h"
+#include "ui/ekran_planszy.h"
 #include "ui/polecenia_okna.h"
+#include "ui/rysuj_wyjasnienie.h"
 #include "ui/zegar_ekranu.h"
 
 namespace tarsel {
@@ -22,7 +24,9 @@ struct Napis {
 
 constexpr std::array<Napis, 6> PozycjePaska{{
     {"Pomoc", "Strony pomocy gry. Klawisz F1."},
-    {"Gra", "Menu gry: zacznij od nowa, nowa gra, wczytaj, zapisz, drukuj. Klawisz F2 na ekranie planszy."},
+    {"Gra",
+     "Menu gry: zacznij od nowa, nowa gra, wczytaj, zapisz, drukuj, wyjaśnij następny krok. Klawisz F2 na ekranie "
+     "planszy."},
     {"Gracze", "Lista graczy: wybór, dodawanie i usuwanie gracza. Klawisz F3."},
     {"Ustawienia", "Opcje gracza. Klawisz F4."},
     {"Inne gry", "Strona innych gier w przeglądarce. Klawisz F5."},
@@ -36,6 +40,8 @@ constexpr std::array<Napis, regiony::WierszeMenuGry> WierszeMenu{{
     {"Wczytaj grę", "Lista zapisanych gier. Ctrl+O."},
     {"Zapisz grę", "Zapisuje grę na tej planszy. Ctrl+S."},
     {"Drukuj", "Drukuje planszę. Klawisz D."},
+    {"Wyjaśnij następny krok",
+     "Pokazuje i wyjaśnia następny krok rozwiązania; każde kolejne wybranie wykonuje pokazany krok. Klawisz W."},
 }};
 
 constexpr std::array<Napis, 4> NapisyFiltrow{{
@@ -141,6 +147,10 @@ std::string StanRozgrywki(const StanGry& s) {
   return s.Pauza ? "Stan gry: pauza" : "Stan gry: w toku";
 }
 
+bool Nachodza(const Prostokat& a, const Prostokat& b) {
+  return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
 bool ZywePole(const Model& m, Pole p) { return p.x >= 0 && p.y >= 0 && p.x < Bok && p.y < Bok && m.Zywe(p); }
 
 Prostokat ObszarPola(const Gra& gra, Pole p) {
@@ -188,7 +198,9 @@ Kontrolka OpiszPasek(const WidokCzytnika& w, Klucz k) {
     return Nowa(QAccessible::PopupMenu, "Gra", "Esc zwija menu.", {pierwszy.x1, pierwszy.x2, pierwszy.y1, ostatni.y2});
   }
   if (k.wezel == Wezel::WierszMenuGry) {
-    const bool wlaczone[] = {s.MenuOdNowa, s.MenuNowa, s.MenuWczytaj, s.MenuZapisz, s.MenuDrukuj};
+    const bool wlaczone[] = {s.MenuOdNowa,  s.MenuNowa,   s.MenuWczytaj,
+                             s.MenuZapisz, s.MenuDrukuj, PlanszaCzynna(s, o)};
+    static_assert(std::size(wlaczone) == regiony::WierszeMenuGry);
     Kontrolka c = Napisana(QAccessible::MenuItem, WierszeMenu[static_cast<std::size_t>(k.i - 1)],
                            regiony::WierszMenuGryProstokat[k.i - 1]);
     c.stan.disabled = !wlaczone[k.i - 1];
@@ -279,8 +291,7 @@ Kontrolka OpiszPlansze(const WidokCzytnika& w, Klucz k) {
     }
     case Wezel::Pole: {
       const Pole pole = PoleKlucza(k);
-      const OpcjeRysowania o{p.rodz_znakow, p.pokaz_podpowiedzi, p.pokaz_konflikty};
-      Kontrolka c = Nowa(QAccessible::Cell, NazwaPola(g.model(), s.Rodzaj, o, pole), {}, ObszarPola(g, pole));
+      Kontrolka c = Nowa(QAccessible::Cell, NazwaPola(g.model(), s.Rodzaj, OpcjePol(g), pole), {}, ObszarPola(g, pole));
       c.stan.focusable = true;
       c.stan.selectable = true;
       c.stan.selected = g.MaZaznaczenie() && pole == Pole{s.ZaznaczoneX, s.ZaznaczoneY};
@@ -304,7 +315,19 @@ Kontrolka OpiszPlansze(const WidokCzytnika& w, Klucz k) {
           break;
         default: c.stan.disabled = !czynna; break;
       }
+      // The explanation's band lies over the upper buttons.
+      if (const Wyjasnienie* wy = g.wyjasnienie(); wy != nullptr && Nachodza(ObszarPasa(*wy), b.obszar)) {
+        c.stan.invisible = true;
+        c.stan.offscreen = true;
+      }
       return c;
+    }
+    case Wezel::Wyjasnienie: {
+      const Wyjasnienie* wy = g.wyjasnienie();
+      if (wy == nullptr) return Nowa(QAccessible::StaticText, {});
+      return Nowa(QAccessible::StaticText, wy->tytul + ". " + wy->tekst,
+                  "Klawisz W wykonuje pokazany krok i wyjaśnia następny. Każdy inny klawisz kończy wyjaśnienie.",
+                  ObszarPasa(*wy));
     }
     case Wezel::Zegar:
       return Nowa(QAccessible::StaticText, TekstZegara(w), {}, {830, 996, 680, 730});
@@ -356,6 +379,7 @@ std::vector<Klucz> Dzieci(const WidokCzytnika& w, Klucz k) {
       }
       if (w.okno.MenuRozwiniete) d.push_back({Wezel::MenuGry});
       d.push_back({Wezel::Plansza});
+      if (w.gra.wyjasnienie() != nullptr) d.push_back({Wezel::Wyjasnienie});
       for (const PrzyciskNaPanelu& b : PanelPlanszy) d.push_back({Wezel::PrzyciskPanelu, static_cast<int>(b.region)});
       d.push_back({Wezel::Zegar});
       for (const Klucz& t : Zakres(Wezel::TrybZegara, 0, 2)) d.push_back(t);
@@ -423,6 +447,7 @@ Kontrolka Opisz(const WidokCzytnika& w, Klucz k) {
     case Wezel::Zegar:
     case Wezel::TrybZegara:
     case Wezel::Etykieta:
+    case Wezel::Wyjasnienie:
       c = OpiszPlansze(w, k);
       break;
     default:

@@ -22,7 +22,7 @@ enum class Wezel : std::uint8_t {
   PasekMenu,      // the menu bar
   PozycjaPaska,   // i: its entry 0..5 (help, game, players, options, other games, news)
   MenuGry,        // the open game menu
-  WierszMenuGry,  // i: its row 1..5
+  WierszMenuGry,  // i: its row 1..6
   // The selection screen.
   Rodzaje,
   Rodzaj,  // i: kind 1..10
@@ -44,6 +44,7 @@ enum class Wezel : std::uint8_t {
   Zegar,
   TrybZegara,  // i: wyswietl_czas 0..2
   Etykieta,    // i: 0 difficulty, 1 board number, 2 the game's state
+  Wyjasnienie, // the explanation's band, while one is shown
 };
 
 struct Klucz {

@@ -10,6 +10,7 @@
 #include "ui/obsluga.h"
 #include "ui/panel_cyfr.h"
 #include "ui/polecenia_okna.h"
+#include "ui/rysuj_wyjasnienie.h"
 
 namespace tarsel {
 
@@ -108,6 +109,12 @@ void KliknijMenuGry(Gra& gra, StanOkna& okno, Polecenia& polecenia, int x, int y
         polecenia.okienko_drukuj_opcje(1);
       }
       break;
+    case regiony::WierszWyjasnij:
+      if (PlanszaCzynna(gra, okno)) {
+        ZwinMenuGry(okno);
+        gra.Wyjasnij();
+      }
+      break;
     default:
       break;
   }
@@ -142,8 +149,21 @@ void KliknijWybor(Gra& gra, StanOkna& okno, int x, int y) {
     if (regiony::FiltrLosowania[i].Zawiera(x, y)) *filtry[i] = !*filtry[i];
 }
 
+// A click on the board screen ends the explanation, but for the ones that
+// open the game menu or choose its "Wyjaśnij"; true when it fell on the
+// explanation's band, which takes it.
+bool KlikKonczyWyjasnienie(Gra& gra, const StanOkna& okno, int x, int y) {
+  if (okno.MenuRozwiniete ? regiony::WierszMenuGry(x, y) == regiony::WierszWyjasnij : regiony::PasekGra.Zawiera(x, y))
+    return false;
+  const Wyjasnienie* w = gra.wyjasnienie();
+  const bool naPasie = w != nullptr && !okno.MenuRozwiniete && ObszarPasa(*w).Zawiera(x, y);
+  gra.ZakonczWyjasnienie();
+  return naPasie;
+}
+
 void Zwolniona(Gra& gra, StanOkna& okno, Polecenia& polecenia, PrzyciskMyszy przycisk, int x, int y) {
   const bool wybor = NaWyborze(gra);
+  if (!wybor && KlikKonczyWyjasnienie(gra, okno, x, y)) return;
   if (przycisk == PrzyciskMyszy::Prawy) {
     Pole p;
     if (!wybor && !okno.MenuRozwiniete && okno.ZaslonaOtwartaCala() && PoleDoZaznaczenia(gra, x, y, p))

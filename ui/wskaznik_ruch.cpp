@@ -9,6 +9,7 @@
 #include "ui/obsluga.h"
 #include "ui/panel_cyfr.h"
 #include "ui/polecenia_okna.h"
+#include "ui/rysuj_wyjasnienie.h"
 #include "ui/wskaznik.h"
 
 namespace tarsel {
@@ -76,6 +77,10 @@ void RuchNaPlanszy(Gra& gra, StanOkna& okno, int x, int y, bool ruch) {
   if (okno.PanelCyfrWidoczny && NadPanelem(okno, x, y)) {
     Zgas(okno, PrawyPanel);
     okno.KursorReki = NadPrzyciskiemPanelu(gra, okno, x, y);
+    return;
+  }
+  if (const Wyjasnienie* w = gra.wyjasnienie(); w != nullptr && !okno.MenuRozwiniete && ObszarPasa(*w).Zawiera(x, y)) {
+    Zgas(okno, PrawyPanel);  // the band lies over the buttons
     return;
   }
   const bool menu = okno.MenuRozwiniete;

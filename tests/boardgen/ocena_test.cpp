@@ -1,8 +1,8 @@
-#include "boardgen/ocena.h"
+#include "techniki/ocena.h"
 
 #include <gtest/gtest.h>
 
-#include "boardgen/dokladny.h"
+#include "techniki/dokladny.h"
 #include "plansze_z_rysunku.h"
 
 namespace tarsel {

@@ -1,6 +1,6 @@
 // Every technique of the rater on a small position: the elimination it must
 // make and, on a position that differs by one candidate, none at all.
-#include "boardgen/techniki.h"
+#include "techniki/techniki.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "board/rodzaje.h"
-#include "boardgen/losowanie.h"
-#include "boardgen/ocena.h"
+#include "techniki/losowanie.h"
+#include "techniki/ocena.h"
 #include "pozycja.h"
 
 namespace tarsel {

@@ -17,7 +17,7 @@ const QString Pomoc = QStringLiteral(TARSEL_POMOC);
 
 constexpr const char* Strony[] = {"wstep.html",        "historia.html",   "zasady_gry.html",    "wybor_gry.html",
                                   "przebieg_gry.html", "ustawienia.html", "gracze.html",        "klawiszologia.html",
-                                  "czytnik_ekranu.html"};
+                                  "czytnik_ekranu.html", "techniki.html"};
 
 // The page as text; a page that is not UTF-8 fails the test.
 QString Strona(const QString& nazwa) {
@@ -76,7 +76,7 @@ TEST_P(StronaPomocy, OdnosnikiIObrazyProwadzaDoPlikow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dziewiec, StronaPomocy, ::testing::ValuesIn(Strony),
+INSTANTIATE_TEST_SUITE_P(Wszystkie, StronaPomocy, ::testing::ValuesIn(Strony),
                          [](const auto& p) { return QString::fromLatin1(p.param).section('.', 0, 0).toStdString(); });
 
 // Each picture the build drew is shown by a page, is a PNG the help window

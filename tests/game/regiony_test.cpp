@@ -40,13 +40,16 @@ TEST(Regiony, WierszeMenuGry) {
   };
   for (const Przypadek& p : {Przypadek{113, 27, 1}, Przypadek{443, 47, 1}, Przypadek{200, 50, 0}, Przypadek{200, 78, 2},
                              Przypadek{200, 98, 3}, Przypadek{200, 118, 4}, Przypadek{200, 120, 0},
-                             Przypadek{200, 148, 5}, Przypadek{444, 130, 0}, Przypadek{112, 30, 0}})
+                             Przypadek{200, 148, 5}, Przypadek{444, 130, 0}, Przypadek{112, 30, 0},
+                             Przypadek{200, 153, 0}, Przypadek{113, 158, 6}, Przypadek{443, 178, 6},
+                             Przypadek{200, 179, 0}})
     EXPECT_EQ(regiony::WierszMenuGry(p.x, p.y), p.wiersz) << p.x << "," << p.y;
   EXPECT_TRUE(regiony::MenuGryTrzyma(450, 172));
+  EXPECT_TRUE(regiony::MenuGryTrzyma(450, 202));
   EXPECT_FALSE(regiony::MenuGryTrzyma(452, 100));
   EXPECT_FALSE(regiony::MenuGryTrzyma(300, 10));  // the bar right of the game entry
   EXPECT_TRUE(regiony::MenuGryTrzyma(300, 19));
-  EXPECT_FALSE(regiony::MenuGryTrzyma(200, 173));
+  EXPECT_FALSE(regiony::MenuGryTrzyma(200, 203));
 }
 
 TEST(Regiony, WyliczaneProstokaty) {

@@ -482,4 +482,51 @@ TEST_F(Czytnik, ZmianaEkranuZmieniaDrzewo) {
   for (QAccessibleInterface* i : Wszystkie()) EXPECT_NE(i->role(), QAccessible::List);
 }
 
+// "Wyjaśnij": the band's sentence is a text after the table, changing with
+// each step; the buttons under the band are hidden meanwhile, the empty
+// cells say the explanation's candidates, and the menu has its row.
+TEST_F(Czytnik, WyjasnienieToNapisZaTabela) {
+  Graj();
+  const auto napis = [this]() -> QAccessibleInterface* {
+    for (QAccessibleInterface* i : Wszystkie())
+      if (i->role() == QAccessible::StaticText && Nazwa(i).contains("może stanąć")) return i;
+    return nullptr;
+  };
+  EXPECT_EQ(napis(), nullptr);
+  Klawisz(Qt::Key_W);
+  const Wyjasnienie* w = gra().wyjasnienie();
+  ASSERT_NE(w, nullptr);
+  QAccessibleInterface* pas = napis();
+  ASSERT_NE(pas, nullptr);
+  EXPECT_EQ(Nazwa(pas).toStdString(), w->tytul + ". " + w->tekst);
+  EXPECT_EQ(Okno()->indexOfChild(pas), Okno()->indexOfChild(Tabela()) + 1);
+  EXPECT_TRUE(Znajdz(QAccessible::Button, "Podpowiedzi")->state().invisible);
+  EXPECT_FALSE(Znajdz(QAccessible::Button, "Pauza")->state().invisible);
+  // The explanation's candidates, said as candidates without the hints on.
+  ASSERT_FALSE(gra().Gracz().pokaz_podpowiedzi);
+  const Pole puste = Szukaj(false);
+  EXPECT_TRUE(Nazwa(Komorka(puste)).contains(", kandydaci ")) << Nazwa(Komorka(puste)).toStdString();
+
+  const QString pierwszy = Nazwa(pas);
+  slyszane.clear();
+  Klawisz(Qt::Key_W);
+  ASSERT_NE(napis(), nullptr);
+  EXPECT_NE(Nazwa(napis()), pierwszy);
+  bool uslyszany = false;
+  for (const Zdarzenie& z : slyszane) uslyszany |= z.nazwa == Nazwa(napis());
+  EXPECT_TRUE(uslyszany);
+
+  Klawisz(Qt::Key_Right);
+  EXPECT_EQ(gra().wyjasnienie(), nullptr);
+  EXPECT_EQ(napis(), nullptr);
+  EXPECT_FALSE(Znajdz(QAccessible::Button, "Podpowiedzi")->state().invisible);
+  EXPECT_FALSE(Nazwa(Komorka(puste)).contains(", kandydaci ")) << Nazwa(Komorka(puste)).toStdString();
+
+  Klawisz(Qt::Key_F2);
+  ASSERT_TRUE(glowna->okno().MenuRozwiniete);
+  QAccessibleInterface* wiersz = Znajdz(QAccessible::MenuItem, QString::fromUtf8("Wyjaśnij następny krok"));
+  ASSERT_NE(wiersz, nullptr);
+  EXPECT_FALSE(wiersz->state().disabled);
+}
+
 }  // namespace

@@ -10,7 +10,7 @@ TEST(Indeksy, LiczbaObrazowKazdejListy) {
       {Lista::Drewno_menu, 29},
       {Lista::DrewnoWyborGry, 46},
       {Lista::Drewno_kolory, 18},
-      {Lista::Drewno_dodatki, 76},
+      {Lista::Drewno_dodatki, 79},  // the last three the explanation's band
       {Lista::Drewno_trio, 104},
       {Lista::Drewno_double, 102},
       {Lista::Drewno, 424},

@@ -384,7 +384,7 @@ TEST_F(Klatki, WierszeMenuGryWedlugFlag) {
   struct Przypadek {
     const char* nazwa;
     std::function<void()> ustaw;
-    Rysunki menu;  // Drewno_menu 1..12 and 28
+    Rysunki menu;  // Drewno_menu 1..14 and 28
   };
   const Rysunki glowa = {ObrazNa(m, 1, 109, 2), ObrazNa(m, 28, 109, 20)};
   const auto z = [&glowa](Rysunki reszta) {
@@ -393,21 +393,24 @@ TEST_F(Klatki, WierszeMenuGryWedlugFlag) {
     return r;
   };
   const Przypadek przypadki[] = {
-      {"none on: print comes on while playing", [] {}, z({ObrazNa(m, 12, 114, 128)})},
+      {"none on: print and explain come on while playing", [] {},
+       z({ObrazNa(m, 12, 114, 128), ObrazNa(m, 14, 114, 158)})},
+      {"the explain row lit", [this] { okno.PodswietlonyWiersz = 6; },
+       z({ObrazNa(m, 12, 114, 128), ObrazNa(m, 13, 114, 158)})},
       {"a lit row whatever its flag",
        [this] {
          stan().MenuOdNowa = stan().MenuNowa = stan().MenuWczytaj = true;
          okno.PodswietlonyWiersz = 4;
        },
        z({ObrazNa(m, 4, 114, 28), ObrazNa(m, 6, 114, 58), ObrazNa(m, 8, 114, 78), ObrazNa(m, 9, 114, 98),
-          ObrazNa(m, 12, 114, 128)})},
+          ObrazNa(m, 12, 114, 128), ObrazNa(m, 14, 114, 158)})},
       {"save comes on after a move",
        [this] {
          const auto r = Rozwiazanie();
          const Pole p = PustePola().front();
          Wpisz(p, r[p.x][p.y]);
        },
-       z({ObrazNa(m, 10, 114, 98), ObrazNa(m, 12, 114, 128)})},
+       z({ObrazNa(m, 10, 114, 98), ObrazNa(m, 12, 114, 128), ObrazNa(m, 14, 114, 158)})},
       {"game over keeps the flags",
        [this] {
          stan().KoniecGry = 3;
@@ -432,7 +435,7 @@ TEST_F(Klatki, WierszeMenuGryWedlugFlag) {
     okno.MenuRozwiniete = true;
     const Rysunki r = Klatka();
     const Rysunki menu = Wybrane(r, [](const NaPlotnie& n) {
-      return n.co == NaPlotnie::Co::Obraz && n.lista == m && ((n.i >= 1 && n.i <= 12) || n.i == 28);
+      return n.co == NaPlotnie::Co::Obraz && n.lista == m && ((n.i >= 1 && n.i <= 14) || n.i == 28);
     });
     EXPECT_EQ(menu, Rysunki(c.menu)) << c.nazwa;
     // The open menu hides the selection frame.

@@ -104,6 +104,7 @@ class KlawiszeWGrze : public OknoTestowe {
     Warstwa<int> plansza;
     Warstwa<std::string> notatki;
     std::size_t pozycja, ruchy, polecen, pytan, komunikatow;
+    bool wyjasnienie;
     bool operator==(const Slad&) const = default;
   };
 
@@ -117,7 +118,8 @@ class KlawiszeWGrze : public OknoTestowe {
             gra->historia().Wpisy().size(),
             polecenia.wywolane.size(),
             rozmowa.pytania.size(),
-            rozmowa.komunikaty.size()};
+            rozmowa.komunikaty.size(),
+            gra->wyjasnienie() != nullptr};
   }
 
   void Klatka() {

@@ -37,8 +37,9 @@ std::vector<QImage> DrewnoMenu() {
   std::vector<QImage> l(LiczbaObrazow(Lista::Drewno_menu));
   l[0] = Podswietlenie(QSize(80, 18), "Gra");
   l[1] = Podswietlenie(QSize(80, 18), "Gra", false);
-  const QString teksty[] = {Q("Zacznij od nowa"), Q("Nowa gra"), Q("Wczytaj grę"), Q("Zapisz grę"), Q("Drukuj")};
-  for (int n = 1; n <= 5; ++n) {
+  const QString teksty[] = {Q("Zacznij od nowa"), Q("Nowa gra"), Q("Wczytaj grę"), Q("Zapisz grę"), Q("Drukuj"),
+                            Q("Wyjaśnij następny krok")};
+  for (int n = 1; n <= 6; ++n) {
     QImage h = Przezroczysty(QSize(330, 20));
     {
       QPainter p(&h);
@@ -69,18 +70,19 @@ std::vector<QImage> DrewnoMenu() {
   l[25] = komunikat(181, false, true);
   l[26] = komunikat(235, true, false);
   l[27] = komunikat(235, true, true);
-  QImage cialo(343, 153, QImage::Format_ARGB32_Premultiplied);
+  QImage cialo(343, 183, QImage::Format_ARGB32_Premultiplied);
   {
     QPainter p(&cialo);
     Wypelnij(p, cialo.rect(), Ton::Jasne, QPoint(500, 0));
     p.fillRect(cialo.rect(), QColor(90, 60, 30, 70));
     Faza(p, cialo.rect(), true, 2);
-    const int ys[] = {8, 38, 58, 78, 108};
-    for (int n = 0; n < 5; ++n)
+    const int ys[] = {8, 38, 58, 78, 108, 138};
+    for (int n = 0; n < 6; ++n)
       Napis(p, QRect(17, ys[n], 300, 20), teksty[n], 13, QColor(130, 96, 60), Qt::AlignVCenter | Qt::AlignLeft);
     p.setPen(QColor(80, 40, 10));
     p.drawLine(10, 33, 333, 33);
     p.drawLine(10, 103, 333, 103);
+    p.drawLine(10, 133, 333, 133);
   }
   l[28] = cialo;
   return l;
@@ -263,6 +265,15 @@ std::vector<QImage> DrewnoDodatki() {
   l[8] = Przycisk(QSize(201, 38), "PAUZA", 14, Stan::Podswietlony);
   l[9] = Przycisk(QSize(201, 38), Q("WZNÓW GRĘ"), 14, Stan::Zwykly);
   l[10] = Przycisk(QSize(201, 38), Q("WZNÓW GRĘ"), 14, Stan::Podswietlony);
+  // The explanation's band: a light board with a bevel, in three heights.
+  for (int k = 0; k < 3; ++k) {
+    QImage o = Deska(QSize(dodatki::SzerokoscPasa, dodatki::WysokosciPasa[k]), QPoint(300, 40 * k), Ton::Jasne, 3);
+    QPainter p(&o);
+    p.fillRect(o.rect().adjusted(6, 6, -6, -6), QColor(255, 244, 214, 150));
+    p.setPen(QColor(120, 80, 40));
+    p.drawRect(o.rect().adjusted(6, 6, -7, -7));
+    l[dodatki::PasWyjasnienia + k] = o;
+  }
   const QImage tlo = TloPlanszy(1);
   l[11] = Zaslona(1, QRect(122, 113, 564, 568));
   l[12] = tlo.copy(121, 0, 566, 113);

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 
 #include "styl.h"
+#include "ui/miejsce_notatki.h"
 #include "ui/ramka_zaznaczenia.h"
 
 namespace tarsel::art {
@@ -66,18 +67,9 @@ QPainterPath Ksztalt(int v, QRectF r) {
 
 QString Tekst(int zestaw, int v) { return zestaw == 1 ? QString(QChar('A' + v - 1)) : QString::number(v); }
 
-// The part of a cell of side s that the selection frame leaves free.
-QRect Wnetrze(int s) { return QRect(0, 0, s, s).adjusted(GruboscRamki, GruboscRamki, -GruboscRamki, -GruboscRamki); }
-
-// The square of note v (1..9): the inside in three rows of three, apart by
-// a pixel or, in larger cells, by a fifteenth of the inside.
 QRect MiejsceNotatki(int s, int v) {
-  const QRect w = Wnetrze(s);
-  const int odstep = std::max(1, w.width() / 15);
-  const int n = (w.width() - 2 * odstep) / 3;
-  const int zapas = (w.width() - 3 * n - 2 * odstep) / 2;
-  const QPoint poczatek = w.topLeft() + QPoint(zapas, zapas);
-  return QRect(poczatek + QPoint((v - 1) % 3, (v - 1) / 3) * (n + odstep), QSize(n, n));
+  const MiejsceWPolu m = tarsel::MiejsceNotatki(s, v);
+  return QRect(m.x, m.y, m.bok, m.bok);
 }
 
 // The pixels an image inks.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "board/solver.h"
-#include "boardgen/losowanie.h"
+#include "techniki/losowanie.h"
 #include "ksztalty/ksztalty.h"
 
 namespace tarsel {

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "board/model.h"
-#include "boardgen/dokladny.h"
-#include "boardgen/ocena.h"
+#include "techniki/dokladny.h"
+#include "techniki/ocena.h"
 
 namespace tarsel {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "boardgen/stan.h"
+#include "techniki/stan.h"
 
 namespace tarsel {
 

@@ -11,7 +11,9 @@
 // page), druk (the print options dialog), and the pictures of the help pages
 // (sceny_pomocy.cpp): ksztalt-1 .. ksztalt-10, ekran-wyboru, wybor-lista,
 // wybor-statystyki, ekran-planszy, prawy-panel, panel-cyfr, kandydaci,
-// menu-gry, gracze, gracze-nazwa, brawo. wydruk writes PDFs instead:
+// menu-gry, gracze, gracze-nazwa, brawo, and (sceny_technik.cpp) wyjasnienie,
+// a SAMURAI board with a step explained, and technika-<technique>, a step of
+// each technique, e.g. technika-ukryta-para. wydruk writes PDFs instead:
 // wydruk-<n>.pdf, the filled sheet of a board with entries of each kind n,
 // and wydruk-1-czysta.pdf, a clean one.
 #include <QApplication>
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     zrzuty::Sceny sceny;
     zrzuty::DodajSceny(sceny, gra, obrazy);
     zrzuty::DodajScenyPomocy(sceny, gra, obrazy);
+    zrzuty::DodajScenyTechnik(sceny, gra, obrazy);
     std::vector<std::string> wybrane(argv + 3, argv + argc);
     if (wybrane.empty()) {
       for (const auto& [nazwa, _] : sceny) wybrane.push_back(nazwa);

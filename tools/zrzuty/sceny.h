@@ -20,6 +20,12 @@ void DodajSceny(Sceny& sceny, const std::filesystem::path& gra, const ZestawObra
 // The pictures of the help pages, at most 600 pixels wide.
 void DodajScenyPomocy(Sceny& sceny, const std::filesystem::path& gra, const ZestawObrazow& obrazy);
 
+// The explained steps: technika-<technique> for the help page on the
+// techniques (technika-proste-kolorowanie-2 the colour that sees itself),
+// and wyjasnienie, a SAMURAI board with a step explained (for the help
+// ekran-wyjasnienia, 600 pixels wide).
+void DodajScenyTechnik(Sceny& sceny, const std::filesystem::path& gra, const ZestawObrazow& obrazy);
+
 // The game's message box with a text and a sign.
 QImage Komunikat(const std::filesystem::path& gra, std::string_view tekst, int znak);
 

@@ -98,7 +98,7 @@ void DodajScenyPomocy(Sceny& sceny, const fs::path& gra, const ZestawObrazow& ob
     s.Otworz(1, 0, 3);
     s.glowna().okno().MenuRozwiniete = true;
     s.glowna().okno().PodswietlonyWiersz = 1;
-    return s.Klatki().copy(0, 0, 470, 180);
+    return s.Klatki().copy(0, 0, 470, 210);
   };
   sceny["gracze"] = [&gra, &obrazy] { return Gracze(gra, obrazy, false); };
   sceny["gracze-nazwa"] = [&gra, &obrazy] { return Gracze(gra, obrazy, true); };

@@ -1,7 +1,8 @@
-#include "boardgen/techniki.h"
-
 #include <array>
+#include <utility>
 #include <vector>
+
+#include "techniki/techniki.h"
 
 namespace tarsel {
 
@@ -17,7 +18,7 @@ std::vector<int> OtwarteOIlu(const Stan& s, int ile) {
 // A pivot with two pincers it sees, {a,c} and {b,c}, a and b the pivot's
 // other digits (the pivot holds c too for the XYZ-Wing): c leaves the cells
 // that see both pincers and, for the XYZ-Wing, the pivot.
-bool Skrzydlo(const Uklad& u, Stan& s, bool xyz) {
+bool Skrzydlo(const Uklad& u, Stan& s, bool xyz, Sluchacz* sl) {
   const Graf& g = u.g;
   const std::vector<int> pary = OtwarteOIlu(s, 2);
   bool zmiana = false;
@@ -36,7 +37,10 @@ bool Skrzydlo(const Uklad& u, Stan& s, bool xyz) {
         if (xyz ? (c & ~p) || (a1 | a2) != p : (c & p) || static_cast<Cyfry>((a1 | a2) & ~c) != p) continue;
         ZbiorPol cel = g.widzi[k1] & g.widzi[k2];
         if (xyz) cel &= g.widzi[os];
-        zmiana |= UsunCyfre(s, cel, Najmniejsza(c));
+        const bool tu = UsunCyfre(s, cel, Najmniejsza(c));
+        zmiana |= tu;
+        if (tu && sl && !sl->Znaleziono({xyz ? Technika::XYZWing : Technika::XYWing, 0, c, {os, k1, k2}, {}, {}, {}}))
+          return true;
       }
     }
   }
@@ -45,10 +49,10 @@ bool Skrzydlo(const Uklad& u, Stan& s, bool xyz) {
 
 }  // namespace
 
-bool XYWing(const Uklad& u, Stan& s) { return Skrzydlo(u, s, false); }
-bool XYZWing(const Uklad& u, Stan& s) { return Skrzydlo(u, s, true); }
+bool XYWing(const Uklad& u, Stan& s, Sluchacz* sl) { return Skrzydlo(u, s, false, sl); }
+bool XYZWing(const Uklad& u, Stan& s, Sluchacz* sl) { return Skrzydlo(u, s, true, sl); }
 
-bool WWing(const Uklad& u, Stan& s) {
+bool WWing(const Uklad& u, Stan& s, Sluchacz* sl) {
   const Graf& g = u.g;
   const std::vector<int> pary = OtwarteOIlu(s, 2);
   // Taken once: a cell that has lost x since only makes a link stronger.
@@ -67,12 +71,21 @@ bool WWing(const Uklad& u, Stan& s) {
         // p1 and p2 cannot both be x, so one of them is y.
         const ZbiorPol& mx = miejsca[x];
         bool most = false;
-        for (std::size_t h = 0; h < g.domy.size() && !most; ++h) {
-          int e1 = 0, e2 = 0;
+        std::size_t h = 0;
+        int e1 = 0, e2 = 0;
+        for (; h < g.domy.size(); ++h) {
           if (!Dwa(mx & g.polaDomu[h], e1, e2) || e1 == p1 || e1 == p2 || e2 == p1 || e2 == p2) continue;
           most = (g.Widzi(e1, p1) && g.Widzi(e2, p2)) || (g.Widzi(e1, p2) && g.Widzi(e2, p1));
+          if (most) break;
         }
-        if (most) zmiana |= UsunCyfre(s, g.widzi[p1] & g.widzi[p2], y);
+        if (!most) continue;
+        const bool tu = UsunCyfre(s, g.widzi[p1] & g.widzi[p2], y);
+        zmiana |= tu;
+        if (!tu || !sl) continue;
+        // The bridge's end seeing p1 first.
+        if (!(g.Widzi(e1, p1) && g.Widzi(e2, p2))) std::swap(e1, e2);
+        if (!sl->Znaleziono({Technika::WWing, 0, static_cast<Cyfry>(1u << x), {p1, p2}, {e1, e2}, {static_cast<int>(h)}, {}}))
+          return true;
       }
     }
   return zmiana;

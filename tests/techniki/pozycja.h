@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "boardgen/generator.h"
+#include "silnik.h"
+#include "techniki/stan.h"
 
 namespace tarsel {
 
@@ -33,11 +34,10 @@ class Pozycja {
 
   bool Ma(const char* nazwa, int d) const { return s.Kandydaci(Numer(nazwa)) & (1u << d); }
 
-  Generator g{1};
-  Stan s;
-
- private:
   int Numer(const char* nazwa) const { return g.graf().numer[nazwa[3] - '1'][nazwa[1] - '1']; }
+
+  Silnik g{1};
+  Stan s;
 };
 
 }  // namespace tarsel

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "boardgen/stan.h"
+#include "techniki/stan.h"
 
 namespace tarsel {
 
@@ -19,9 +19,10 @@ void Kazde(const ZbiorPol& pola, F&& f) {
 struct Uklad {
   explicit Uklad(const Graf& g);
 
-  // Two houses sharing two cells or more: the shared cells, the cells of the
-  // first only and of the second only.
+  // Two houses a and b sharing two cells or more: the shared cells, the
+  // cells of the first only and of the second only.
   struct Przeciecie {
+    int a = 0, b = 0;
     std::vector<int> wspolne, tylkoA, tylkoB;
   };
 
@@ -37,6 +38,9 @@ ZbiorPol MiejscaCyfry(const Stan& s, int d);
 
 // Takes d from every open cell of `pola`; true when one had it.
 bool UsunCyfre(Stan& s, const ZbiorPol& pola, int d);
+
+// The cells of a set, ascending.
+std::vector<int> PolaZbioru(const ZbiorPol& pola);
 
 // Every cell that sees a cell of the set.
 ZbiorPol Widziane(const Graf& g, const ZbiorPol& pola);

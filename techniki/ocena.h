@@ -2,8 +2,9 @@
 // technique that still makes progress, and names the hardest one it needed.
 #pragma once
 
-#include "boardgen/technika.h"
-#include "boardgen/uklad.h"
+#include "techniki/technika.h"
+#include "techniki/uklad.h"
+#include "techniki/wzor.h"
 
 namespace tarsel {
 
@@ -28,8 +29,10 @@ class Ocena {
   Wynik Ocen(const Cyfrowka& dane, Technika najwyzej = Technika::XYLancuch) const;
 
   // One step of technique t (beyond the singles) on a position; true when
-  // it took a candidate away.
-  bool Krok(Technika t, Stan& s) const;
+  // it took a candidate away. A listener hears of every instance that did.
+  bool Krok(Technika t, Stan& s, Sluchacz* sl = nullptr) const;
+
+  const Uklad& uklad() const { return u_; }
 
  private:
   Uklad u_;

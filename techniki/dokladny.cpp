@@ -1,6 +1,6 @@
-#include "boardgen/dokladny.h"
+#include "techniki/dokladny.h"
 
-#include "boardgen/losowanie.h"
+#include "techniki/losowanie.h"
 
 namespace tarsel {
 

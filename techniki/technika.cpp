@@ -1,4 +1,4 @@
-#include "boardgen/technika.h"
+#include "techniki/technika.h"
 
 #include <array>
 

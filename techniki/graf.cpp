@@ -1,4 +1,4 @@
-#include "boardgen/graf.h"
+#include "techniki/graf.h"
 
 #include <algorithm>
 #include <map>
@@ -59,6 +59,7 @@ Graf::Graf(const Model& m) {
     }
     domy.push_back(dom);
     rodzajDomu.push_back(static_cast<RodzajDomu>(std::get<0>(klucz)));
+    siatkaDomu.push_back(std::get<0>(klucz) < 2 ? std::get<2>(klucz) : -1);
     polaDomu.push_back(zbior);
   }
 }

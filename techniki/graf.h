@@ -1,4 +1,4 @@
-// The peer graph of a shape, the boardgen's own reading of the membership
+// The peer graph of a shape, the techniques' own reading of the membership
 // codes: live cells numbered in board order, the peers of each cell, and the
 // houses, the groups of nine cells that must hold every digit once.
 #pragma once
@@ -33,6 +33,7 @@ struct Graf {
   std::vector<ZbiorPol> widzi;               // the peers as a set
   std::vector<std::array<int, 9>> domy;      // houses, cells ascending
   std::vector<RodzajDomu> rodzajDomu;        // of each house
+  std::vector<int> siatkaDomu;               // of a line, the grid's digit; -1 for a box or region
   std::vector<ZbiorPol> polaDomu;            // cells of each house as a set
   std::vector<std::vector<int>> domyPola;    // houses of each cell
 };

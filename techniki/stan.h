@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "boardgen/graf.h"
+#include "techniki/graf.h"
 
 namespace tarsel {
 
@@ -39,6 +39,20 @@ class Stan {
   // Naked singles, then hidden singles in the houses, until neither places
   // anything; false on a contradiction.
   bool Propaguj();
+
+  // The candidates of a house's cells (a placed digit counts as its cell's
+  // only candidate): every digit among them, and those of one cell only.
+  struct CyfryDomu {
+    Cyfry wszystkie = 0, jedyne = 0;
+  };
+  CyfryDomu Dom(const std::array<int, 9>& dom) const {
+    Cyfry raz = 0, wiecej = 0;
+    for (int c : dom) {
+      wiecej |= raz & kand_[c];
+      raz |= kand_[c];
+    }
+    return {raz, static_cast<Cyfry>(raz & ~wiecej)};
+  }
 
   const Graf& graf() const { return *g_; }
   Cyfry Kandydaci(int c) const { return kand_[c]; }

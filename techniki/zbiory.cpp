@@ -1,6 +1,6 @@
-#include "boardgen/techniki.h"
-
 #include <array>
+
+#include "techniki/techniki.h"
 
 namespace tarsel {
 
@@ -24,9 +24,10 @@ void Zbiory(const std::array<Cyfry, 10>& maski, int n, int k, F&& f) {
 
 }  // namespace
 
-bool NagiZbior(const Uklad& u, Stan& s, int k) {
-  bool zmiana = false;
-  for (const auto& dom : u.g.domy) {
+bool NagiZbior(const Uklad& u, Stan& s, int k, Sluchacz* sl) {
+  bool zmiana = false, koniec = false;
+  for (std::size_t h = 0; h < u.g.domy.size() && !koniec; ++h) {
+    const auto& dom = u.g.domy[h];
     std::array<int, 10> pola{};
     std::array<Cyfry, 10> maski{};
     int n = 0;
@@ -36,22 +37,31 @@ bool NagiZbior(const Uklad& u, Stan& s, int k) {
         maski[n++] = s.Kandydaci(c);
       }
     Zbiory(maski, n, k, [&](unsigned wybrane, Cyfry cyfry) {
+      if (koniec) return;
+      bool tu = false;
       for (int c : dom) {
         bool wZbiorze = false;
         for (int i = 0; i < n; ++i) wZbiorze |= ((wybrane >> i) & 1u) && pola[i] == c;
         if (!wZbiorze && s.Wartosc(c) == 0 && (s.Kandydaci(c) & cyfry)) {
           s.Usun(c, cyfry);
-          zmiana = true;
+          tu = true;
         }
       }
+      zmiana |= tu;
+      if (!tu || !sl) return;
+      Wzor w{NagiZbiorTechnika(k), 0, cyfry, {}, {}, {static_cast<int>(h)}, {}};
+      for (int i = 0; i < n; ++i)
+        if ((wybrane >> i) & 1u) w.pola.push_back(pola[i]);
+      koniec = !sl->Znaleziono(w);
     });
   }
   return zmiana;
 }
 
-bool UkrytyZbior(const Uklad& u, Stan& s, int k) {
-  bool zmiana = false;
-  for (const auto& dom : u.g.domy) {
+bool UkrytyZbior(const Uklad& u, Stan& s, int k, Sluchacz* sl) {
+  bool zmiana = false, koniec = false;
+  for (std::size_t h = 0; h < u.g.domy.size() && !koniec; ++h) {
+    const auto& dom = u.g.domy[h];
     // Positions of each open digit within the house, bit i for dom[i].
     std::array<Cyfry, 10> miejsca{};
     Cyfry postawione = 0;
@@ -70,14 +80,22 @@ bool UkrytyZbior(const Uklad& u, Stan& s, int k) {
         maski[n++] = miejsca[d];
       }
     Zbiory(maski, n, k, [&](unsigned wybrane, Cyfry pola) {
+      if (koniec) return;
       Cyfry zbior = 0;
       for (int i = 0; i < n; ++i)
         if ((wybrane >> i) & 1u) zbior |= static_cast<Cyfry>(1u << cyfry[i]);
+      bool tu = false;
       for (int i = 0; i < 9; ++i)
         if ((pola & (1u << i)) && (s.Kandydaci(dom[i]) & ~zbior)) {
           s.Usun(dom[i], static_cast<Cyfry>(~zbior));
-          zmiana = true;
+          tu = true;
         }
+      zmiana |= tu;
+      if (!tu || !sl) return;
+      Wzor w{UkrytyZbiorTechnika(k), 0, zbior, {}, {}, {static_cast<int>(h)}, {}};
+      for (int i = 0; i < 9; ++i)
+        if (pola & (1u << i)) w.pola.push_back(dom[i]);
+      koniec = !sl->Znaleziono(w);
     });
   }
   return zmiana;

@@ -1,4 +1,4 @@
-#include "boardgen/uklad.h"
+#include "techniki/uklad.h"
 
 #include <algorithm>
 
@@ -10,6 +10,8 @@ Uklad::Uklad(const Graf& graf) : g(graf) {
     for (int b = 0; b < domow; ++b) {
       if (a == b || (g.polaDomu[a] & g.polaDomu[b]).count() < 2) continue;
       Przeciecie p;
+      p.a = a;
+      p.b = b;
       for (int c : g.domy[a]) (g.polaDomu[b][c] ? p.wspolne : p.tylkoA).push_back(c);
       for (int c : g.domy[b])
         if (!g.polaDomu[a][c]) p.tylkoB.push_back(c);
@@ -49,6 +51,12 @@ std::vector<ZbiorPol> SilneLinki(const Graf& g, const ZbiorPol& miejsca) {
     silne[b].set(a);
   }
   return silne;
+}
+
+std::vector<int> PolaZbioru(const ZbiorPol& pola) {
+  std::vector<int> l;
+  Kazde(pola, [&](int c) { l.push_back(c); });
+  return l;
 }
 
 bool UsunCyfre(Stan& s, const ZbiorPol& pola, int d) {

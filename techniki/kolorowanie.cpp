@@ -1,11 +1,11 @@
-#include "boardgen/techniki.h"
-
 #include <array>
 #include <vector>
 
+#include "techniki/techniki.h"
+
 namespace tarsel {
 
-bool ProsteKolorowanie(const Uklad& u, Stan& s) {
+bool ProsteKolorowanie(const Uklad& u, Stan& s, Sluchacz* sl) {
   const Graf& g = u.g;
   bool zmiana = false;
   for (int d = 1; d <= 9; ++d) {
@@ -31,10 +31,22 @@ bool ProsteKolorowanie(const Uklad& u, Stan& s) {
         });
       }
       if (sprzeczny) continue;
+      // Odmiana 1: the colour `falszywy` sees itself; 0: cells see both colours.
+      const auto zglos = [&](int odmiana, int falszywy) {
+        return sl->Znaleziono(
+            {Technika::Kolorowanie, odmiana, static_cast<Cyfry>(1u << d), PolaZbioru(kolor[falszywy]),
+             PolaZbioru(kolor[1 - falszywy]), {}, {}});
+      };
       const std::array<ZbiorPol, 2> widziane = {Widziane(g, kolor[0]), Widziane(g, kolor[1])};
       for (int k = 0; k < 2; ++k)
-        if ((widziane[k] & kolor[k]).any()) zmiana |= UsunCyfre(s, kolor[k], d);
-      zmiana |= UsunCyfre(s, widziane[0] & widziane[1] & ~(kolor[0] | kolor[1]), d);
+        if ((widziane[k] & kolor[k]).any()) {
+          const bool tu = UsunCyfre(s, kolor[k], d);
+          zmiana |= tu;
+          if (tu && sl && !zglos(1, k)) return true;
+        }
+      const bool tu = UsunCyfre(s, widziane[0] & widziane[1] & ~(kolor[0] | kolor[1]), d);
+      zmiana |= tu;
+      if (tu && sl && !zglos(0, 0)) return true;
     }
   }
   return zmiana;

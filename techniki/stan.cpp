@@ -1,4 +1,4 @@
-#include "boardgen/stan.h"
+#include "techniki/stan.h"
 
 namespace tarsel {
 
@@ -52,14 +52,10 @@ bool Stan::Propaguj() {
   const int domow = static_cast<int>(g_->domy.size());
   for (int h = 0, bezZmian = 0; bezZmian < domow; h = (h + 1) % domow) {
     const auto& dom = g_->domy[h];
-    Cyfry raz = 0, wiecej = 0;
-    for (int c : dom) {
-      wiecej |= raz & kand_[c];
-      raz |= kand_[c];
-    }
-    if (raz != Dziewiec) return false;
+    const CyfryDomu cyfry = Dom(dom);
+    if (cyfry.wszystkie != Dziewiec) return false;
     bool zmiana = false;
-    for (Cyfry jedyne = static_cast<Cyfry>(raz & ~wiecej); jedyne; jedyne &= static_cast<Cyfry>(jedyne - 1)) {
+    for (Cyfry jedyne = cyfry.jedyne; jedyne; jedyne &= static_cast<Cyfry>(jedyne - 1)) {
       const int d = Najmniejsza(jedyne);
       for (int c : dom)
         if ((kand_[c] & (1u << d)) && wartosc_[c] == 0) {

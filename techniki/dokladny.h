@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "boardgen/stan.h"
+#include "techniki/stan.h"
 
 namespace tarsel {
 

@@ -1,0 +1,135 @@
+#include "game/nauczyciel.h"
+
+#include <algorithm>
+
+#include "game/teksty.h"
+#include "techniki/dokladny.h"
+#include "techniki/zdania.h"
+
+namespace tarsel {
+
+namespace {
+
+// The structure of m with its givens.
+Model Ksztalt(const Model& m) {
+  Model k;
+  k.Kwadrat = m.Kwadrat;
+  k.Strefa = m.Strefa;
+  k.StrefaDod = m.StrefaDod;
+  k.Stale = m.Stale;
+  for (int x = 0; x < Bok; ++x)
+    for (int y = 0; y < Bok; ++y)
+      if (m.Stale[x][y] != 0) k.Plansza[x][y] = m.Plansza[x][y];
+  return k;
+}
+
+Cyfrowka CyfryPlanszy(const Graf& g, const Model& m) {
+  Cyfrowka c(static_cast<std::size_t>(g.Pola()));
+  for (int i = 0; i < g.Pola(); ++i) {
+    const Pole p = g.pola[static_cast<std::size_t>(i)];
+    const int v = m.Plansza[p.x][p.y];
+    c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >= 1 && v <= 9 ? v : 0);
+  }
+  return c;
+}
+
+std::vector<Pole> Pola(const Nauczyciel& n, const std::vector<int>& komorki) {
+  std::vector<Pole> p;
+  for (int c : komorki) p.push_back(n.PoleKomorki(c));
+  return p;
+}
+
+}  // namespace
+
+Nauczyciel::Nauczyciel(const Model& m) : plansza_(Ksztalt(m)), graf_(plansza_), ocena_(graf_), nazwy_(graf_) {
+  // The board files hold boards of one solution: the first found is it. The
+  // search, not the rater, so that the first press stays quick on the
+  // hardest boards; empty when the givens have none (or the search gives
+  // up), and then no entry is called wrong.
+  constexpr long Praca = 100000;
+  Dokladny(graf_).Policz(CyfryPlanszy(graf_, plansza_), 1, &rozwiazanie_, Praca);
+}
+
+bool Nauczyciel::TaSamaPlansza(const Model& m) const {
+  if (m.Kwadrat != plansza_.Kwadrat || m.Strefa != plansza_.Strefa || m.StrefaDod != plansza_.StrefaDod ||
+      m.Stale != plansza_.Stale)
+    return false;
+  for (int x = 0; x < Bok; ++x)
+    for (int y = 0; y < Bok; ++y)
+      if (m.Stale[x][y] != 0 && m.Plansza[x][y] != plansza_.Plansza[x][y]) return false;
+  return true;
+}
+
+std::vector<Pole> Nauczyciel::Bledne(const Model& m) const {
+  std::vector<Pole> bledne;
+  if (rozwiazanie_.empty()) return bledne;
+  const Cyfrowka cyfry = CyfryPlanszy(graf_, m);
+  for (std::size_t c = 0; c < cyfry.size(); ++c)
+    if (cyfry[c] != 0 && cyfry[c] != rozwiazanie_[c]) bledne.push_back(graf_.pola[c]);
+  return bledne;
+}
+
+bool Nauczyciel::Zacznij(const Model& m) {
+  pokazany_.reset();
+  return stan_.Ustaw(graf_, CyfryPlanszy(graf_, m));
+}
+
+const std::optional<KrokRozwiazania>& Nauczyciel::Nastepny() {
+  pokazany_ = NastepnyKrok(ocena_, stan_);
+  return pokazany_;
+}
+
+void Nauczyciel::WykonajPokazany() {
+  if (pokazany_) Zastosuj(stan_, *pokazany_);
+  pokazany_.reset();
+}
+
+Wyjasnienie Nauczyciel::Opis(bool litery) const {
+  Wyjasnienie w;
+  if (!pokazany_) return w;
+  const KrokRozwiazania& k = *pokazany_;
+  // The technique's name as the title; the sentence, which opens with it,
+  // goes on below.
+  const std::string zdanie = Zdanie(k, stan_, nazwy_, litery);
+  w.tytul = PolskaNazwa(k.wzor.technika);
+  w.tekst = zdanie.substr(std::min(zdanie.size(), zdanie.find_first_not_of(": ", w.tytul.size())));
+  if (!w.tekst.empty() && w.tekst[0] >= 'a' && w.tekst[0] <= 'z') w.tekst[0] = static_cast<char>(w.tekst[0] - 'a' + 'A');
+  for (const auto* domy : {&k.wzor.domy, &k.wzor.domy2})
+    for (int h : *domy) {
+      const auto& dom = graf_.domy[static_cast<std::size_t>(h)];
+      w.domy.push_back(Pola(*this, std::vector<int>(dom.begin(), dom.end())));
+    }
+  w.wzor = Pola(*this, k.wzor.pola);
+  const std::vector<Pole> wzor2 = Pola(*this, k.wzor.pola2);
+  w.wzor.insert(w.wzor.end(), wzor2.begin(), wzor2.end());
+  if (k.Wstawia()) {
+    w.wstawiane = PoleKomorki(k.pole);
+    w.cyfra = k.cyfra;
+    w.zmieniane.push_back(w.wstawiane);
+  }
+  for (const auto& [c, cyfry] : k.usuniete) {
+    w.zmieniane.push_back(PoleKomorki(c));
+    w.skreslone.push_back({PoleKomorki(c), cyfry});
+  }
+  w.zKandydatami = true;
+  for (int c = 0; c < graf_.Pola(); ++c)
+    if (stan_.Wartosc(c) == 0) {
+      const Pole p = PoleKomorki(c);
+      w.kandydaci[p.x][p.y] = stan_.Kandydaci(c);
+    }
+  return w;
+}
+
+Wyjasnienie Nauczyciel::OpisBledow(const std::vector<Pole>& bledne, bool litery) {
+  Wyjasnienie w;
+  w.tytul = teksty::TytulBledow;
+  w.tekst = teksty::BledneCyfry(static_cast<int>(bledne.size()));
+  if (litery) {
+    w.tytul = Literami(w.tytul);
+    w.tekst = Literami(w.tekst);
+  }
+  w.bledne = bledne;
+  return w;
+}
+
+}  // namespace tarsel
