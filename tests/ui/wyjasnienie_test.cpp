@@ -222,7 +222,9 @@ TEST(PasWyjasnienia, RosnieZeZdaniemIMiesciJe) {
         EXPECT_TRUE(pas.Zawiera(n.x, n.y) && pas.Zawiera(n.x + p.SzerokoscTekstu(n.tekst, {}), n.y + 16)) << slow;
         for (std::size_t i = n.tekst.find("(13"); i != std::string::npos; i = n.tekst.find("(13", i + 1)) ++pol;
       }
-    if (k < 2) EXPECT_EQ(pol, slow);  // nothing cut off
+    if (k < 2) {
+      EXPECT_EQ(pol, slow);  // nothing cut off
+    }
   }
   EXPECT_EQ(poprzedni, 2);
 }
