@@ -1,7 +1,8 @@
-// The port through which the update reports each step it has finished, by
-// name ("pobrane", "przeniesienie-3" ...). The game leaves it empty; tests
-// end their process there, or make the step fail, to see that an update cut
-// short at any step leaves one whole version.
+// A hook through which the update reports each step it has finished, by
+// name ("pobrane", "przeniesienie-3" ...). It reaches no part of the system
+// and so is no port: the game leaves it empty; tests end their process
+// there, or make the step fail, to see that an update cut short at any step
+// leaves one whole version.
 #pragma once
 
 #include <functional>
