@@ -74,7 +74,7 @@ void TGlowna::Krok(bool czekajNaObrazy) {
 }
 
 void TGlowna::Zaplanuj(bool widoczna, bool ruch) {
-  if (zamkniete_) return;
+  if (zamknij_) return;
   const auto za = PrzerwaDoKlatki(gra_, okno_, widoczna, ruch, zegar_.Teraz(), QTime::currentTime().msec());
   if (!za || *za > OkresKlatki) {
     spiWidoczna_ = widoczna;
@@ -91,7 +91,7 @@ void TGlowna::Zaplanuj(bool widoczna, bool ruch) {
 }
 
 void TGlowna::Obudz() {
-  if (zamkniete_) return;
+  if (zamknij_) return;
   cichychKlatek_ = 0;
   obudzona_ = true;
   if (!timer_.isActive() || timer_.remainingTime() > OkresKlatki) timer_.start(OkresKlatki);
@@ -186,7 +186,6 @@ void TGlowna::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  zamkniete_ = true;
   timer_.stop();
   e->accept();
 }

@@ -148,11 +148,10 @@ class TGlowna : public QWidget {
   bool zegarStal_ = false;
   int cichychKlatek_ = 0;  // frames in a row that changed nothing
   bool obudzona_ = false;  // by an input or from outside since the last frame
-  bool zamkniete_ = false;
   bool pokazane_ = false;
   bool namalowana_ = false;  // a composed frame has been painted
   bool doreczenie_ = false;  // a delivery of the outbox is queued
-  bool zamknij_ = false;     // the player let the window close
+  bool zamknij_ = false;     // the player let the window close: no more frames
   QSize odrzucony_;          // the last size set from outside and given back
   ZmianyDostepnosci dostepnosc_;
 };

@@ -229,6 +229,13 @@ struct ZestawObrazow::Stan {
   }
   static std::size_t Nr(int n) { return static_cast<std::size_t>(n); }
 
+  // List n's sheet given back, to be decoded whole when next needed. The
+  // caller holds mutex, on the drawing thread.
+  void Zwolnij(int n) {
+    listy[Nr(n)].ZwolnijArkusz();
+    arkusze[Nr(n)] = Arkusz::Brak;
+  }
+
   // Decodes list n unless its sheet is there. One being decoded elsewhere is
   // waited for when czekaj, else left to that thread.
   void Dekoduj(int n, bool czekaj) {
@@ -291,8 +298,7 @@ const ListaObrazow& ZestawObrazow::Z(Lista l, int i) const {
   if (i < 0 ? lista.Wyciety() : !lista.Ma(i)) {
     {
       const std::lock_guard<std::mutex> blokada(stan_->mutex);
-      lista.ZwolnijArkusz();
-      stan_->arkusze[Stan::Nr(n)] = Stan::Arkusz::Brak;
+      stan_->Zwolnij(n);
     }
     stan_->Dekoduj(n, true);
   }
@@ -307,8 +313,8 @@ bool ZestawObrazow::Gotowe(const RysowaneObrazy& potrzebne) const {
     const std::vector<bool>& obrazy = potrzebne[Stan::Nr(n)];
     if (std::find(obrazy.begin(), obrazy.end(), true) == obrazy.end()) continue;
     std::unique_lock<std::mutex> l(s.mutex);
-    Stan::Arkusz& arkusz = s.arkusze[Stan::Nr(n)];
-    ListaObrazow& lista = s.listy[Stan::Nr(n)];
+    const Stan::Arkusz arkusz = s.arkusze[Stan::Nr(n)];
+    const ListaObrazow& lista = s.listy[Stan::Nr(n)];
     if (arkusz == Stan::Arkusz::WToku) {
       gotowe = false;
       continue;
@@ -317,8 +323,7 @@ bool ZestawObrazow::Gotowe(const RysowaneObrazy& potrzebne) const {
       bool ma = true;
       for (std::size_t i = 0; i < obrazy.size(); ++i) ma = ma && (!obrazy[i] || lista.Ma(static_cast<int>(i)));
       if (ma) continue;
-      lista.ZwolnijArkusz();  // cut without an image now needed: whole again
-      arkusz = Stan::Arkusz::Brak;
+      s.Zwolnij(n);  // cut without an image now needed: whole again
     }
     l.unlock();
     gotowe = false;
@@ -340,9 +345,8 @@ void ZestawObrazow::Zostaw(const RysowaneObrazy& rysowane) const {
     const bool duzy = lista.Arkusz().sizeInBytes() >= DuzyArkusz || lista.Wyciety();
     if (std::find(teraz.begin(), teraz.end(), true) == teraz.end()) {
       if (!duzy) continue;
-      lista.ZwolnijArkusz();
+      stan_->Zwolnij(n);
       uzyte.clear();
-      stan_->arkusze[Stan::Nr(n)] = Stan::Arkusz::Brak;
       continue;
     }
     if (uzyte.size() < teraz.size()) uzyte.resize(teraz.size());

@@ -38,6 +38,17 @@ class Skladanie : public GraTestowa {
   }
   // No second is due at the next frame.
   void ZatrzymajLicznik() { stan().CzasKlatki = stan().ZnacznikSekundy = zegar.teraz; }
+  // The frame composed from sheets decoded whole, the window's state left
+  // as it is.
+  QImage KlatkaZCalychArkuszy() {
+    const ZestawObrazow cale = ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
+    QImage wprost(1024, 768, QImage::Format_RGB32);
+    SkladanieKlatki calymi(wprost, cale);
+    ZatrzymajLicznik();
+    StanOkna kopia = okno;
+    EXPECT_TRUE(calymi.Klatka(*gra, kopia, true, teraz));
+    return wprost;
+  }
 
   QImage powierzchnia;
   SkladanieKlatki skladanie;
@@ -163,21 +174,12 @@ TEST_F(Skladanie, DuzyArkuszJestTylkoGdyEkranGoRysuje) {
   // The family's sheet holds only the background of the kind in play; the
   // frame is the one the whole sheets draw.
   EXPECT_TRUE(obrazy.Wyciety(Lista::Drewno_trio));
-  const QImage plansza = ekran.copy();
-  {
-    const ZestawObrazow cale = ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
-    QImage wprost(1024, 768, QImage::Format_RGB32);
-    SkladanieKlatki calymi(wprost, cale);
-    ZatrzymajLicznik();
-    StanOkna kopia = okno;
-    ASSERT_TRUE(calymi.Klatka(*gra, kopia, true, teraz));
-    EXPECT_EQ(wprost, plansza);
-    // An image the cut sheet lacks brings the whole sheet back, the same.
-    const ListaObrazow& trio = cale[Lista::Drewno_trio];
-    for (int i = 0; i < trio.Liczba(); ++i)
-      ASSERT_EQ(obrazy.Z(Lista::Drewno_trio, i).Obraz(i), trio.Obraz(i)) << "image " << i;
-    EXPECT_FALSE(obrazy.Wyciety(Lista::Drewno_trio));
-  }
+  EXPECT_EQ(KlatkaZCalychArkuszy(), ekran);
+  // An image the cut sheet lacks brings the whole sheet back, the same.
+  const ListaObrazow trio = ListaObrazow::Wczytaj(std::filesystem::path(TARSEL_GAME_DIR) / PlikListy(Lista::Drewno_trio));
+  for (int i = 0; i < trio.Liczba(); ++i)
+    ASSERT_EQ(obrazy.Z(Lista::Drewno_trio, i).Obraz(i), trio.Obraz(i)) << "image " << i;
+  EXPECT_FALSE(obrazy.Wyciety(Lista::Drewno_trio));
 
   gra->NowaGra();
   Wybierz();
@@ -205,14 +207,7 @@ TEST_F(Skladanie, KlatkaBezCzekaniaPokazujeEkranGdyArkuszeSaGotowe) {
   ASSERT_TRUE(zlozona);
   EXPECT_FALSE(s.CzekaNaObrazy());
   EXPECT_TRUE(obrazy.Zdekodowany(Lista::Drewno_trio));
-
-  const ZestawObrazow cale = ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
-  QImage wprost(1024, 768, QImage::Format_RGB32);
-  SkladanieKlatki calymi(wprost, cale);
-  ZatrzymajLicznik();
-  StanOkna kopia = okno;
-  ASSERT_TRUE(calymi.Klatka(*gra, kopia, true, teraz));
-  EXPECT_EQ(wprost, ekran);
+  EXPECT_EQ(KlatkaZCalychArkuszy(), ekran);
 }
 
 TEST_F(Skladanie, UszkodzonyArkuszJestZglaszanyRazWKrokuKlatki) {
