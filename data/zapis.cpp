@@ -53,11 +53,12 @@ void ZapiszDokument(const DokumentXml& dokument, const std::filesystem::path& pl
   ZapiszAtomowo(plik, TekstDokumentu(dokument));
 }
 
-std::filesystem::path OdlozPlik(const std::filesystem::path& plik, std::string_view przyrostek) {
+std::filesystem::path OdlozPlik(const std::filesystem::path& plik, std::string_view przyrostek,
+                                const QDateTime& kiedy) {
   std::error_code blad;
   if (!std::filesystem::exists(plik, blad)) return {};
   const std::string podstawa =
-      plik.string() + "." + std::string(przyrostek) + "-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+      plik.string() + "." + std::string(przyrostek) + "-" + kiedy.toString("yyyyMMdd-HHmmss").toStdString();
   std::filesystem::path cel = podstawa;
   for (int n = 2; std::filesystem::exists(cel, blad); ++n) cel = podstawa + "-" + std::to_string(n);
   std::filesystem::rename(plik, cel, blad);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <QDateTime>
+
 #include "data/dokument.h"
 
 namespace tarsel {
@@ -28,9 +30,11 @@ void ZapiszDokument(const DokumentXml& dokument, const std::filesystem::path& pl
 
 // Moves a data file aside under a name that keeps it, the suffix and the
 // time appended, e.g. dane.xml.damaged-20261214-153000 (a number is added
-// when that name is taken). Returns the new path; an empty path when plik
-// does not exist. Throws BladDanych when it cannot be moved.
-std::filesystem::path OdlozPlik(const std::filesystem::path& plik, std::string_view przyrostek);
+// when that name is taken). kiedy is the time in the name, now unless a
+// caller fixes it. Returns the new path; an empty path when plik does not
+// exist. Throws BladDanych when it cannot be moved.
+std::filesystem::path OdlozPlik(const std::filesystem::path& plik, std::string_view przyrostek,
+                                const QDateTime& kiedy = QDateTime::currentDateTime());
 
 // A file that cannot be read, as "<name>.damaged-<time>".
 inline std::filesystem::path OdlozUszkodzony(const std::filesystem::path& plik) {

@@ -24,8 +24,8 @@ std::set<std::string> Pliki(const fs::path& folder) {
   return nazwy;
 }
 
-std::string Teraz(qint64 przesuniecie = 0) {
-  return QDateTime::currentDateTime().addSecs(przesuniecie).toString("yyyyMMdd-HHmmss").toStdString();
+std::string Teraz() {
+  return QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
 }
 
 // The whole of nazwa matched against wzor; an invalid match when it does not.
@@ -93,24 +93,22 @@ TEST(Zapis, OdlozUszkodzonyNazwaZCzasem) {
 
 TEST(Zapis, OdlozUszkodzonyNieNadpisuje) {
   FolderTymczasowy folder;
-  // The names of this second and the next two are taken already.
-  std::set<std::string> zajete;
-  for (qint64 s = 0; s < 3; ++s) {
-    const std::string nazwa = "dane.xml.damaged-" + Teraz(s);
-    folder.Zapisz(nazwa, "zajety");
-    zajete.insert(nazwa);
-  }
+  // A fixed time, so that the wall clock moving on (or being set) between
+  // the calls cannot free the name the test holds.
+  const QDateTime kiedy(QDate(2026, 12, 14), QTime(15, 30, 0));
+  const std::string zajety = "dane.xml.damaged-20261214-153000";
+  folder.Zapisz(zajety, "zajety");
   std::set<std::string> odlozone;
   for (const char* tresc : {"pierwszy", "drugi", "trzeci"}) {
     SCOPED_TRACE(tresc);
     folder.Zapisz("dane.xml", tresc);
-    const fs::path odlozony = OdlozUszkodzony(folder.Sciezka() / "dane.xml");
+    const fs::path odlozony = OdlozPlik(folder.Sciezka() / "dane.xml", "damaged", kiedy);
     const std::string nazwa = odlozony.filename().string();
-    EXPECT_TRUE(Dopasuj(R"(dane\.xml\.damaged-\d{8}-\d{6}-\d+)", nazwa).hasMatch()) << nazwa;
+    EXPECT_TRUE(Dopasuj(R"(dane\.xml\.damaged-20261214-153000-\d+)", nazwa).hasMatch()) << nazwa;
     EXPECT_TRUE(odlozone.insert(nazwa).second) << nazwa;
     EXPECT_EQ(TrescPliku(odlozony), tresc);
   }
-  for (const std::string& nazwa : zajete) EXPECT_EQ(TrescPliku(folder.Sciezka() / nazwa), "zajety");
+  EXPECT_EQ(TrescPliku(folder.Sciezka() / zajety), "zajety");
 }
 
 // A folder's entries are flushed after a rename; a place that is no folder

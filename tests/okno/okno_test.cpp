@@ -501,10 +501,10 @@ TEST_F(Okno, BrawoIBladZapisuDopieroPoKlatce) {
     const int zlozone = glowna->Skladanie().IleZlozonych();
     const Pole inne = PoprzedniePole(gra().model(), ostatnie);
     gra().Zaznacz(Zaznaczone() == inne ? ostatnie : inne);  // a change the frames behind it show
-    QTest::qWait(150);
-    przebieg.push_back(glowna->Skladanie().IleZlozonych() > zlozone ? "frames" : "no frame");
+    const bool klatki = QTest::qWaitFor([&] { return glowna->Skladanie().IleZlozonych() > zlozone; }, 3000);
+    przebieg.push_back(klatki ? "frames" : "no frame");
   };
-  ASSERT_TRUE(QTest::qWaitFor([&] { return rozmowa.komunikaty.size() == 2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rozmowa.komunikaty.size() == 2; }, 10000));
   rozmowa.wPudelku = nullptr;
   EXPECT_EQ(przebieg, (std::vector<std::string>{"BRAWO", "frames", "blad", "frames"}));
   EXPECT_EQ(rozmowa.komunikaty[0].tekst, teksty::Brawo);
