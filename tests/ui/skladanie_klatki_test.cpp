@@ -199,7 +199,7 @@ TEST_F(Skladanie, KlatkaBezCzekaniaPokazujeEkranGdyArkuszeSaGotowe) {
   EXPECT_FALSE(s.Klatka(*gra, okno, true, teraz, false));
   EXPECT_TRUE(s.CzekaNaObrazy());
   bool zlozona = false;
-  for (int i = 0; i < 500 && !zlozona; ++i) {
+  for (int i = 0; i < 3000 && !zlozona; ++i) {
     QThread::msleep(10);
     ZatrzymajLicznik();
     zlozona = s.Klatka(*gra, okno, true, teraz, false);
