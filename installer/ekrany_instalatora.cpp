@@ -105,12 +105,9 @@ void EkranOpcji::WczytajTeksty(const PlikJezyka& j) {
   wMenu_->setText(j.Tekst("cbEkran3_2"));
   ramka_->setTitle(j.Tekst("gbEkran3_1"));
   zmienFolder->setText(j.Tekst("btnFolderDocelowy"));
-  PokazFolder(folderDocelowy_, miejsce_);
 }
 
 void EkranOpcji::PokazFolder(const QString& folder, const MiejsceNaDysku& m) {
-  folderDocelowy_ = folder;
-  miejsce_ = m;
   folder_->setToolTip(folder);
   folder_->setText(SkrocSciezke(folder, folder_->width(), folder_->fontMetrics()));
   potrzebneMiejsce_->setText(potrzebne_ + QStringLiteral(":  %1 MB").arg(PotrzebneMB(m)));

@@ -74,8 +74,7 @@ class EkranOpcji : public EkranInstalatora {
   QPushButton* zmienFolder;
 
  private:
-  QString potrzebne_, wolne_, folderDocelowy_;
-  MiejsceNaDysku miejsce_;
+  QString potrzebne_, wolne_;
   QLabel *potrzebneMiejsce_, *wolneMiejsce_, *skroty_, *podfolder_, *folder_;
   QCheckBox *naPulpicie_, *wMenu_;
   QGroupBox* ramka_;

@@ -2,12 +2,13 @@
 
 namespace instalator {
 
+std::string PlikIkony(const char* rodzaj, int i) { return rodzaj + std::to_string(i) + ".png"; }
+
 IkonyKomunikatu IkonyKomunikatu::Wczytaj(const std::filesystem::path& zasoby) {
   IkonyKomunikatu k;
   for (int i = 0; i < LiczbaIkon; ++i) {
-    const std::string n = std::to_string(i) + ".png";
-    k.ikony[i] = QImage(QString::fromStdString((zasoby / ("ikona" + n)).string()));
-    k.maski[i] = QImage(QString::fromStdString((zasoby / ("maska" + n)).string()));
+    k.ikony[i] = QImage(QString::fromStdString((zasoby / PlikIkony("ikona", i)).string()));
+    k.maski[i] = QImage(QString::fromStdString((zasoby / PlikIkony("maska", i)).string()));
   }
   return k;
 }

@@ -7,10 +7,14 @@
 #include <QImage>
 #include <array>
 #include <filesystem>
+#include <string>
 
 namespace instalator {
 
 inline constexpr int LiczbaIkon = 10;
+
+// The file of icon i ("ikona") or of its mask ("maska"), e.g. "ikona4.png".
+std::string PlikIkony(const char* rodzaj, int i);
 
 struct IkonyKomunikatu {
   std::array<QImage, LiczbaIkon> ikony;

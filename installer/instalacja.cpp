@@ -51,7 +51,7 @@ class Przebieg {
   QString Zapisy(const ZapisInstalacji& zapis);
 
   bool Kopiuj(const fs::path& z, const fs::path& do_, fs::perms prawa);
-  bool Zapisz(SpisInstalacji& spis, const fs::path& plik, const QByteArray& tresc, fs::perms prawa = Zwykly);
+  bool Zapisz(const fs::path& plik, const QByteArray& tresc, fs::perms prawa = Zwykly);
   bool Przerwano() {
     postep_.Pompuj();
     return postep_.Przerwano();
@@ -74,13 +74,13 @@ bool Przebieg::Kopiuj(const fs::path& z, const fs::path& do_, fs::perms prawa) {
   return !ec;
 }
 
-bool Przebieg::Zapisz(SpisInstalacji& spis, const fs::path& plik, const QByteArray& tresc, fs::perms prawa) {
+bool Przebieg::Zapisz(const fs::path& plik, const QByteArray& tresc, fs::perms prawa) {
   std::error_code ec;
   const bool nowy = !Istnieje(plik);
   if (!UtworzFoldery(plik.parent_path(), poza_)) return false;
   QSaveFile f(Q(plik));
   if (!f.open(QIODevice::WriteOnly) || f.write(tresc) != tresc.size() || !f.commit()) return false;
-  DodajPlik(spis, plik, nowy);
+  DodajPlik(poza_, plik, nowy);
   fs::permissions(plik, prawa, ec);
   return true;
 }
@@ -158,34 +158,34 @@ void Przebieg::Menu(ZapisInstalacji& zapis) {
       postep_.Czynnosc(TekstFolderuMenu, Q(folderGrupy));
       UtworzFoldery(folderGrupy, poza_);
     }
-    Zapisz(poza_, f_.katalogiMenu / P(NazwaKatalogu(poziomy, i)), WpisKatalogu(poziomy[i]));
+    Zapisz(f_.katalogiMenu / P(NazwaKatalogu(poziomy, i)), WpisKatalogu(poziomy[i]));
   }
   const QString skrot = z_.skrot + QStringLiteral(".desktop");
   const QByteArray wpis = WpisSkrotu(z_.skrot, program, false);
   zapis.grupa = folderGrupy / P(skrot);
-  Zapisz(poza_, zapis.grupa, wpis);
+  Zapisz(zapis.grupa, wpis);
 
   const QString odinstaluj =
       z_.skrotOdinstalowania.isEmpty() ? QStringLiteral("Odinstaluj ") + z_.skrot : z_.skrotOdinstalowania;
   const bool wOknie = Istnieje(t / ProgramOdinstalowania);
   zapis.odinstaluj = folderGrupy / P(odinstaluj + QStringLiteral(".desktop"));
-  Zapisz(poza_, zapis.odinstaluj,
-         WpisOdinstalowania(odinstaluj, t, t / (wOknie ? ProgramOdinstalowania : SkryptOdinstalowania), !wOknie));
+  Zapisz(zapis.odinstaluj,
+         WpisOdinstalowania(odinstaluj, t / (wOknie ? ProgramOdinstalowania : SkryptOdinstalowania), !wOknie));
   if (!poziomy.isEmpty())
-    Zapisz(poza_, f_.menuScalone / P(NazwaMenu(poziomy)),
+    Zapisz(f_.menuScalone / P(NazwaMenu(poziomy)),
            PlikMenu(poziomy, {IdentyfikatorWGrupie(poziomy, z_.skrot), IdentyfikatorWGrupie(poziomy, odinstaluj)}));
   // The desktop runs only entries marked executable.
-  if (z_.skrotNaPulpicie && Zapisz(poza_, f_.pulpit / P(skrot), wpis, Wykonywalny)) zapis.pulpit = f_.pulpit / P(skrot);
-  if (z_.skrotWMenuStart && Zapisz(poza_, f_.aplikacje / P(skrot), WpisSkrotu(z_.skrot, program, true)))
+  if (z_.skrotNaPulpicie && Zapisz(f_.pulpit / P(skrot), wpis, Wykonywalny)) zapis.pulpit = f_.pulpit / P(skrot);
+  if (z_.skrotWMenuStart && Zapisz(f_.aplikacje / P(skrot), WpisSkrotu(z_.skrot, program, true)))
     zapis.start = f_.aplikacje / P(skrot);
 }
 
 QString Przebieg::Zapisy(const ZapisInstalacji& zapis) {
   const fs::path& t = z_.cel;
-  if (!Zapisz(poza_, t / PlikZapisu, TrescZapisu(zapis)))
+  if (!Zapisz(t / PlikZapisu, TrescZapisu(zapis)))
     return QStringLiteral("Nie można zapisać pliku %1.").arg(Q(t / PlikZapisu));
   const QByteArray tresc = TrescSpisu(gra_);
-  if (tresc.isEmpty() || !Zapisz(poza_, t / PlikSpisu, tresc))
+  if (tresc.isEmpty() || !Zapisz(t / PlikSpisu, tresc))
     return QStringLiteral("Nie można zapisać pliku %1.").arg(Q(t / PlikSpisu));
   return {};
 }
@@ -210,9 +210,9 @@ QString Przebieg::Wykonaj() {
 std::vector<KopiaZNosnika> DodatkiNosnika(const fs::path& zrodlo) {
   std::vector<KopiaZNosnika> kopie = {{zrodlo / SkryptOdinstalowania, SkryptOdinstalowania, true},
                                       {zrodlo / ProgramInstalatora, ProgramOdinstalowania, true}};
-  for (int i = 0; i < 10; ++i)
+  for (int i = 0; i < LiczbaIkon; ++i)
     for (const char* rodzaj : {"ikona", "maska"}) {
-      const std::string nazwa = "Resource/" + std::string(rodzaj) + std::to_string(i) + ".png";
+      const std::string nazwa = "Resource/" + PlikIkony(rodzaj, i);
       kopie.push_back({zrodlo / nazwa, nazwa, false});
     }
   std::erase_if(kopie, [](const KopiaZNosnika& k) { return !Istnieje(k.zrodlo); });

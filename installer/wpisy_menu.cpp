@@ -46,8 +46,7 @@ QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program
   return (wKategoriiGier ? t + QStringLiteral("Categories=Game;LogicGame;\n") : t).toUtf8();
 }
 
-QByteArray WpisOdinstalowania(const QString& nazwa, const std::filesystem::path& folder,
-                              const std::filesystem::path& program, bool wTerminalu) {
+QByteArray WpisOdinstalowania(const QString& nazwa, const std::filesystem::path& program, bool wTerminalu) {
   return QStringLiteral(
              "[Desktop Entry]\n"
              "Type=Application\n"
@@ -59,7 +58,8 @@ QByteArray WpisOdinstalowania(const QString& nazwa, const std::filesystem::path&
              "Icon=%4\n"
              "Terminal=%5\n")
       .arg(Wartosc(nazwa), ExecProgramu(program) + (wTerminalu ? QString() : QStringLiteral(" --odinstaluj")),
-           Wartosc(Sciezka(folder)), QString::fromLatin1(IdentyfikatorGry), wTerminalu ? QStringLiteral("true") : QStringLiteral("false"))
+           Wartosc(Sciezka(program.parent_path())), QString::fromLatin1(IdentyfikatorGry),
+           wTerminalu ? QStringLiteral("true") : QStringLiteral("false"))
       .toUtf8();
 }
 

@@ -24,9 +24,8 @@ QByteArray WpisSkrotu(const QString& nazwa, const std::filesystem::path& program
 QString ExecProgramu(const std::filesystem::path& program);
 // The group's entry that removes the game: the removal program (with the
 // argument --odinstaluj), or, without one, the uninstall script in a
-// terminal.
-QByteArray WpisOdinstalowania(const QString& nazwa, const std::filesystem::path& folder,
-                              const std::filesystem::path& program, bool wTerminalu);
+// terminal. It runs in the program's folder.
+QByteArray WpisOdinstalowania(const QString& nazwa, const std::filesystem::path& program, bool wTerminalu);
 
 // The levels of a group path ("Kalmeria/Tarsel SUDOKU"), empty ones left out.
 QStringList PoziomyGrupy(const QString& grupa);
