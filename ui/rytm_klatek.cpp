@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "ui/zegar_ekranu.h"
+
 namespace tarsel {
 
 namespace {
 constexpr std::int64_t Sekunda = 1000;
-constexpr int TrybGodziny = 2;  // the clock shows the time of day
 }  // namespace
 
 bool WejscieCzeka(const StanOkna& okno) {
@@ -26,7 +27,7 @@ std::optional<std::int64_t> PrzerwaDoKlatki(const Gra& gra, const StanOkna& okno
     za = std::min(za.value_or(ms), ms);
   };
   if (!s.Pauza && s.WGrze()) najwczesniej(s.ZnacznikSekundy + Sekunda - teraz);
-  if (gra.Gracz().wyswietl_czas == TrybGodziny) najwczesniej(Sekunda - std::clamp(msSekundy, 0, 999));
+  if (gra.Gracz().wyswietl_czas == TrybGodzinyDnia) najwczesniej(Sekunda - std::clamp(msSekundy, 0, 999));
   return za;
 }
 

@@ -43,7 +43,7 @@ std::string TekstCzasu(int sekundy) {
 OdczytZegara OdczytajZegar(int tryb, int rozgrywki, int laczny, GodzinaDnia teraz) {
   OdczytZegara z;
   z.tryb = tryb;
-  if (tryb == 2) {
+  if (tryb == TrybGodzinyDnia) {
     z.L = teraz.godzina;
     z.R = teraz.minuta;
     z.dwukropek = teraz.sekunda % 2 == 0;

@@ -13,6 +13,9 @@ namespace tarsel {
 // hours past 999 keep their first three digits.
 std::string TekstCzasu(int sekundy);
 
+// The wyswietl_czas mode in which the clock shows the time of day.
+inline constexpr int TrybGodzinyDnia = 2;
+
 // What the clock shows: hours H, left pair L, right pair R, the colon.
 struct OdczytZegara {
   int tryb = 0;  // wyswietl_czas: 0 this play, 1 total on the board, 2 time of day
