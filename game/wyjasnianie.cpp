@@ -11,9 +11,11 @@ void Gra::Wyjasnij() {
   Nauczyciel& n = *nauczyciel_;
   const bool litery = Gracz().rodz_znakow == 1;
   const Wyjasnienie* pokazane = wyjasnienie();
-  if (pokazane != nullptr && !n.Pokazany() && pokazane->bledne.empty()) return;  // no step left to take
-  if (pokazane != nullptr && n.Pokazany()) {
-    // The step shown is taken; a digit goes in as a hint's does.
+  // A step on show is taken; wrong entries on show, or nothing, start anew
+  // from the player's digits.
+  if (pokazane != nullptr && pokazane->bledne.empty()) {
+    if (!n.Pokazany()) return;  // no step left to take
+    // A digit goes in as a hint's does.
     const KrokRozwiazania krok = *n.Pokazany();
     n.WykonajPokazany();
     if (krok.Wstawia()) {

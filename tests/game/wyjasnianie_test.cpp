@@ -98,6 +98,29 @@ TEST_F(Wyjasnianie, BledneCyfryNajpierw) {
   EXPECT_TRUE(NazwyTechnik().contains(gra->wyjasnienie()->tytul));
 }
 
+// A step was shown, the explanation ended, then a wrong entry came: each
+// press says the wrong entry, and the step shown before is not taken.
+TEST_F(Wyjasnianie, BledneCyfryPoPokazanymKroku) {
+  Otworz(0);
+  const Warstwa<int> r = Rozwiazanie();
+  gra->Wyjasnij();
+  ASSERT_NE(gra->wyjasnienie(), nullptr);
+  const Pole krok = gra->wyjasnienie()->wstawiane;
+  ASSERT_GE(krok.x, 0);
+  gra->ZakonczWyjasnienie();
+  const std::vector<Pole> puste = PustePola();
+  const Pole zle = puste[0] == krok ? puste[1] : puste[0];
+  Wpisz(zle, ZlaCyfra(r, zle));
+  const Warstwa<int> przed = model().Plansza;
+  for (int nacisniecie = 0; nacisniecie < 2; ++nacisniecie) {
+    SCOPED_TRACE(nacisniecie);
+    gra->Wyjasnij();
+    ASSERT_NE(gra->wyjasnienie(), nullptr);
+    EXPECT_EQ(gra->wyjasnienie()->bledne, std::vector<Pole>{zle});
+    EXPECT_EQ(model().Plansza, przed);
+  }
+}
+
 TEST_F(Wyjasnianie, LiczbaBlednychCyfrPoPolsku) {
   const struct {
     int n;
