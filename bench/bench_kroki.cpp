@@ -54,9 +54,7 @@ void KrokiTrudnych(benchmark::State& stan, int rodzaj) {
   std::vector<Cyfrowka> plansze;
   for (int i = 0; i < plik.LiczbaPlansz(); ++i) {
     plik.WczytajPlansze(i, m);
-    Cyfrowka dane(g.Pola());
-    for (int c = 0; c < g.Pola(); ++c) dane[c] = static_cast<std::uint8_t>(m.Plansza[g.pola[c].x][g.pola[c].y]);
-    plansze.push_back(dane);
+    plansze.push_back(DaneZModelu(g, m));
     modele.push_back(m);
   }
   std::vector<double> najwolniejsze, wszystkie, pierwsze;

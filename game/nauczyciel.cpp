@@ -23,16 +23,6 @@ Model Ksztalt(const Model& m) {
   return k;
 }
 
-Cyfrowka CyfryPlanszy(const Graf& g, const Model& m) {
-  Cyfrowka c(static_cast<std::size_t>(g.Pola()));
-  for (int i = 0; i < g.Pola(); ++i) {
-    const Pole p = g.pola[static_cast<std::size_t>(i)];
-    const int v = m.Plansza[p.x][p.y];
-    c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >= 1 && v <= 9 ? v : 0);
-  }
-  return c;
-}
-
 std::vector<Pole> Pola(const Nauczyciel& n, const std::vector<int>& komorki) {
   std::vector<Pole> p;
   for (int c : komorki) p.push_back(n.PoleKomorki(c));
@@ -47,7 +37,7 @@ Nauczyciel::Nauczyciel(const Model& m) : plansza_(Ksztalt(m)), graf_(plansza_), 
   // hardest boards; empty when the givens have none (or the search gives
   // up), and then no entry is called wrong.
   constexpr long Praca = 100000;
-  Dokladny(graf_).Policz(CyfryPlanszy(graf_, plansza_), 1, &rozwiazanie_, Praca);
+  Dokladny(graf_).Policz(DaneZModelu(graf_, plansza_), 1, &rozwiazanie_, Praca);
 }
 
 bool Nauczyciel::TaSamaPlansza(const Model& m) const {
@@ -63,7 +53,7 @@ bool Nauczyciel::TaSamaPlansza(const Model& m) const {
 std::vector<Pole> Nauczyciel::Bledne(const Model& m) const {
   std::vector<Pole> bledne;
   if (rozwiazanie_.empty()) return bledne;
-  const Cyfrowka cyfry = CyfryPlanszy(graf_, m);
+  const Cyfrowka cyfry = DaneZModelu(graf_, m);
   for (std::size_t c = 0; c < cyfry.size(); ++c)
     if (cyfry[c] != 0 && cyfry[c] != rozwiazanie_[c]) bledne.push_back(graf_.pola[c]);
   return bledne;
@@ -71,7 +61,7 @@ std::vector<Pole> Nauczyciel::Bledne(const Model& m) const {
 
 bool Nauczyciel::Zacznij(const Model& m) {
   pokazany_.reset();
-  return stan_.Ustaw(graf_, CyfryPlanszy(graf_, m));
+  return stan_.Ustaw(graf_, DaneZModelu(graf_, m));
 }
 
 const std::optional<KrokRozwiazania>& Nauczyciel::Nastepny() {

@@ -43,13 +43,9 @@ std::optional<KrokRozwiazania> Ukryty(const Stan& s) {
 
 std::optional<KrokRozwiazania> NastepnyKrok(const Ocena& o, const Stan& s) {
   const Graf& g = s.graf();
-  bool otwarte = false;
-  for (int c = 0; c < g.Pola(); ++c) {
-    if (s.Wartosc(c) != 0) continue;
-    if (s.Kandydaci(c) == 0) return std::nullopt;
-    otwarte = true;
-  }
-  if (!otwarte) return std::nullopt;
+  if (s.Wolne() == 0) return std::nullopt;
+  for (int c = 0; c < g.Pola(); ++c)
+    if (s.Wartosc(c) == 0 && s.Kandydaci(c) == 0) return std::nullopt;
   if (auto k = Pojedynczy(s)) return k;
   if (auto k = Ukryty(s)) return k;
   for (int t = static_cast<int>(Technika::Zablokowani); t < static_cast<int>(Technika::Proby); ++t) {

@@ -32,8 +32,6 @@ class Ocena {
   // it took a candidate away. A listener hears of every instance that did.
   bool Krok(Technika t, Stan& s, Sluchacz* sl = nullptr) const;
 
-  const Uklad& uklad() const { return u_; }
-
  private:
   Uklad u_;
 };

@@ -2,6 +2,16 @@
 
 namespace tarsel {
 
+Cyfrowka DaneZModelu(const Graf& g, const Model& m) {
+  Cyfrowka c(static_cast<std::size_t>(g.Pola()));
+  for (int i = 0; i < g.Pola(); ++i) {
+    const Pole p = g.pola[static_cast<std::size_t>(i)];
+    const int v = m.Plansza[p.x][p.y];
+    c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >= 1 && v <= 9 ? v : 0);
+  }
+  return c;
+}
+
 bool Stan::Ustaw(const Graf& g, const Cyfrowka& cyfry) {
   g_ = &g;
   wolne_ = g.Pola();

@@ -13,6 +13,9 @@ namespace tarsel {
 // Digits of a board by cell number, 0 = empty.
 using Cyfrowka = std::vector<std::uint8_t>;
 
+// The digits of m by cell number of g; anything but 1 to 9 is empty.
+Cyfrowka DaneZModelu(const Graf& g, const Model& m);
+
 inline int Ile(Cyfry c) {
   int n = 0;
   for (; c; c &= static_cast<Cyfry>(c - 1)) ++n;

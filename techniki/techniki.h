@@ -41,10 +41,4 @@ bool XLancuch(const Uklad& u, Stan& s, int silnych, Sluchacz* sl = nullptr);
 // Chains of two-candidate cells, at most `pol` cells long.
 bool XYLancuch(const Uklad& u, Stan& s, int pol, Sluchacz* sl = nullptr);
 
-// The technique of a naked or a hidden set of k = 2..4.
-inline Technika NagiZbiorTechnika(int k) { return static_cast<Technika>(static_cast<int>(Technika::NagaPara) + 2 * (k - 2)); }
-inline Technika UkrytyZbiorTechnika(int k) {
-  return static_cast<Technika>(static_cast<int>(Technika::UkrytaPara) + 2 * (k - 2));
-}
-
 }  // namespace tarsel

@@ -6,6 +6,12 @@ namespace tarsel {
 
 namespace {
 
+// The technique of a naked or a hidden set of k = 2..4.
+Technika NagiZbiorTechnika(int k) { return static_cast<Technika>(static_cast<int>(Technika::NagaPara) + 2 * (k - 2)); }
+Technika UkrytyZbiorTechnika(int k) {
+  return static_cast<Technika>(static_cast<int>(Technika::UkrytaPara) + 2 * (k - 2));
+}
+
 // Every choice of k of the n masks whose union has exactly k bits:
 // f(chosen, union), chosen with bit i for mask i.
 template <typename F>

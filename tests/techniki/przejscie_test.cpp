@@ -74,8 +74,7 @@ TEST_P(Przejscie, KrokPoKrokuDoRozwiazania) {
       const Graf g(m);
       const Ocena ocena(g);
       const NazwyPol nazwy(g);
-      Cyfrowka dane(g.Pola());
-      for (int c = 0; c < g.Pola(); ++c) dane[c] = static_cast<std::uint8_t>(m.Plansza[g.pola[c].x][g.pola[c].y]);
+      const Cyfrowka dane = DaneZModelu(g, m);
       const Wynik wynik = ocena.Ocen(dane);
       ASSERT_TRUE(wynik.rozwiazana);
       Stan s;

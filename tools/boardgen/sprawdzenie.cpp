@@ -4,12 +4,6 @@
 
 namespace tarsel {
 
-Cyfrowka DaneZModelu(const Graf& g, const Model& m) {
-  Cyfrowka dane(g.Pola());
-  for (int c = 0; c < g.Pola(); ++c) dane[c] = static_cast<std::uint8_t>(m.Plansza[g.pola[c].x][g.pola[c].y]);
-  return dane;
-}
-
 std::string SprawdzPlansze(Generator& g, const Model& m, int trudnosc) {
   const Model& k = g.Ksztalt();
   if (m.Kwadrat != k.Kwadrat || m.Strefa != k.Strefa || m.StrefaDod != k.StrefaDod || m.StrefaKolor != k.StrefaKolor)

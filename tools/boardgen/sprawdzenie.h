@@ -8,9 +8,6 @@
 
 namespace tarsel {
 
-// The givens of the loaded board by cell number of g.
-Cyfrowka DaneZModelu(const Graf& g, const Model& m);
-
 // What is wrong with the loaded board m of difficulty `trudnosc`, empty when
 // nothing: the structure is the kind's, givens lie on live cells, exactly
 // one solution, the game's solver finds it, the rater finishes it without

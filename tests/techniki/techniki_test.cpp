@@ -9,9 +9,11 @@
 #include <string>
 
 #include "board/rodzaje.h"
+#include "techniki/dokladny.h"
 #include "techniki/losowanie.h"
 #include "techniki/ocena.h"
 #include "pozycja.h"
+#include "silnik.h"
 
 namespace tarsel {
 namespace {
@@ -200,13 +202,14 @@ TEST(Techniki, KazdaMaPrzypadek) {
 // than one solution), no technique ever takes away a digit of the grid.
 TEST(Techniki, NieUsuwajaCyfrRozwiazaniaNaKazdymRodzaju) {
   for (int rodzaj = 1; rodzaj <= LiczbaRodzajow; ++rodzaj) {
-    Generator g(rodzaj);
+    const Silnik g(rodzaj);
+    Dokladny dokladny(g.graf());
     const int n = g.graf().Pola();
     int krokow = 0;
     for (unsigned ziarno = 0; ziarno < 15; ++ziarno) {
       std::mt19937 los(ziarno);
       Cyfrowka siatka;
-      ASSERT_TRUE(g.dokladny().Wypelnij(los, siatka));
+      ASSERT_TRUE(dokladny.Wypelnij(los, siatka));
       Cyfrowka dane = siatka;
       std::vector<int> kolejnosc(n);
       std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
