@@ -299,7 +299,7 @@ class Gra {
   PlikStatystyk plikStatystyk_;
   PlikZapisow plikZapisow_;
   PlikGraczy gracze_;
-  std::unique_ptr<Nauczyciel> nauczyciel_;  // of the board the last explanation was on
+  std::unique_ptr<Nauczyciel> nauczyciel_;  // of the board in play, made at its first explanation
   std::optional<Wyjasnienie> wyjasnienie_;
 };
 

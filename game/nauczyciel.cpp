@@ -10,19 +10,6 @@ namespace tarsel {
 
 namespace {
 
-// The structure of m with its givens.
-Model Ksztalt(const Model& m) {
-  Model k;
-  k.Kwadrat = m.Kwadrat;
-  k.Strefa = m.Strefa;
-  k.StrefaDod = m.StrefaDod;
-  k.Stale = m.Stale;
-  for (int x = 0; x < Bok; ++x)
-    for (int y = 0; y < Bok; ++y)
-      if (m.Stale[x][y] != 0) k.Plansza[x][y] = m.Plansza[x][y];
-  return k;
-}
-
 std::vector<Pole> Pola(const Nauczyciel& n, const std::vector<int>& komorki) {
   std::vector<Pole> p;
   for (int c : komorki) p.push_back(n.PoleKomorki(c));
@@ -31,23 +18,16 @@ std::vector<Pole> Pola(const Nauczyciel& n, const std::vector<int>& komorki) {
 
 }  // namespace
 
-Nauczyciel::Nauczyciel(const Model& m) : plansza_(Ksztalt(m)), graf_(plansza_), ocena_(graf_), nazwy_(graf_) {
+Nauczyciel::Nauczyciel(const Model& m) : graf_(m), ocena_(graf_), nazwy_(graf_) {
   // The board files hold boards of one solution: the first found is it. The
   // search, not the rater, so that the first press stays quick on the
   // hardest boards; empty when the givens have none (or the search gives
   // up), and then no entry is called wrong.
   constexpr long Praca = 100000;
-  Dokladny(graf_).Policz(DaneZModelu(graf_, plansza_), 1, &rozwiazanie_, Praca);
-}
-
-bool Nauczyciel::TaSamaPlansza(const Model& m) const {
-  if (m.Kwadrat != plansza_.Kwadrat || m.Strefa != plansza_.Strefa || m.StrefaDod != plansza_.StrefaDod ||
-      m.Stale != plansza_.Stale)
-    return false;
-  for (int x = 0; x < Bok; ++x)
-    for (int y = 0; y < Bok; ++y)
-      if (m.Stale[x][y] != 0 && m.Plansza[x][y] != plansza_.Plansza[x][y]) return false;
-  return true;
+  Cyfrowka dane = DaneZModelu(graf_, m);
+  for (std::size_t c = 0; c < dane.size(); ++c)
+    if (m.Stale[graf_.pola[c].x][graf_.pola[c].y] == 0) dane[c] = 0;
+  Dokladny(graf_).Policz(dane, 1, &rozwiazanie_, Praca);
 }
 
 std::vector<Pole> Nauczyciel::Bledne(const Model& m) const {

@@ -15,13 +15,12 @@ namespace tarsel {
 
 class Nauczyciel {
  public:
-  // The board of m: its structure and givens.
+  // The board of m: its structure and givens (the player's digits aside).
+  // A new board needs a new teacher.
   explicit Nauczyciel(const Model& m);
   Nauczyciel(const Nauczyciel&) = delete;
   Nauczyciel& operator=(const Nauczyciel&) = delete;
 
-  // m holds the board this was made for.
-  bool TaSamaPlansza(const Model& m) const;
   // The player's entries that differ from the solution, in board order.
   std::vector<Pole> Bledne(const Model& m) const;
 
@@ -43,7 +42,6 @@ class Nauczyciel {
   Pole PoleKomorki(int c) const { return graf_.pola[static_cast<std::size_t>(c)]; }
 
  private:
-  Model plansza_;  // the structure and the givens
   Graf graf_;
   Ocena ocena_;
   NazwyPol nazwy_;

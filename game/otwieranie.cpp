@@ -6,6 +6,7 @@
 #include "board/nawigacja.h"
 #include "board/rodzaje.h"
 #include "game/gra.h"
+#include "game/nauczyciel.h"
 #include "game/teksty.h"
 
 namespace tarsel {
@@ -64,6 +65,7 @@ void Gra::PostawPlansze(std::unique_ptr<Model> nowy) {
   solver_.PrzygotujSzukanie();
   ++stan_.PostawionePlansze;
   wyjasnienie_.reset();
+  nauczyciel_.reset();
 }
 
 // The player (with the kind and difficulty in play) and the attempt are

@@ -7,7 +7,7 @@ namespace tarsel {
 
 void Gra::Wyjasnij() {
   if (stan_.EkranWyboru != 0 || !stan_.WGrze() || stan_.Pauza) return;
-  if (!nauczyciel_ || !nauczyciel_->TaSamaPlansza(*model_)) nauczyciel_ = std::make_unique<Nauczyciel>(*model_);
+  if (!nauczyciel_) nauczyciel_ = std::make_unique<Nauczyciel>(*model_);
   Nauczyciel& n = *nauczyciel_;
   const bool litery = Gracz().rodz_znakow == 1;
   const Wyjasnienie* pokazane = wyjasnienie();
