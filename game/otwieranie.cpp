@@ -11,16 +11,13 @@
 
 namespace tarsel {
 
-// The board file of the kind (unless it is still open for this kind) and its
-// saved-games file, repaired when missing or damaged. A board file that
-// does not open was reported by the loader; the kind then stays unloaded,
-// so the next attempt opens it again.
+// The board file of the kind and its saved-games file, repaired when
+// missing or damaged. A board file that does not open was reported by the
+// loader; the kind then stays unloaded.
 bool Gra::OtworzPlikiRodzaju() {
   const std::string n = std::to_string(stan_.Rodzaj);
-  if (stan_.RodzajWczytany != stan_.Rodzaj || plikPlansz_.Dokument().Pusty()) {
-    stan_.RodzajWczytany = 0;
-    if (plikPlansz_.OtworzPlikPlansz(foldery_.Programu, "plansza" + n + ".xml", doSkrzynki_) != Otwarty) return false;
-  }
+  stan_.RodzajWczytany = 0;
+  if (plikPlansz_.OtworzPlikPlansz(foldery_.Programu, "plansza" + n + ".xml", doSkrzynki_) != Otwarty) return false;
   const StatusOtwarcia status = plikZapisow_.OtworzPlikZapisow(foldery_, "gra_tl" + n + ".xml");
   plikZapisow_.NaprawPlikZapisow(foldery_, stan_.Rodzaj, status);
   PowiedzOOdlozonych(plikZapisow_.WezOdlozone());
@@ -45,13 +42,17 @@ void Gra::UstawZaznaczenieNaPoczatku() {
 // anything of the game changes, so a file that fails leaves the game as it
 // was.
 std::unique_ptr<Model> Gra::NowaPlansza(int nr, bool zapisana) {
+  // The board file is read again for each board; its tree is not kept
+  // through the game (about 10 MB for the kinds of several grids), whether
+  // the board was read or not.
+  const struct Zamknij {
+    PlikPlansz& plik;
+    ~Zamknij() { plik.Zamknij(); }
+  } zamknij{plikPlansz_};
   if (!OtworzPlikiRodzaju()) return nullptr;
   WybierzPlikiRodzaju();
   auto nowy = std::make_unique<Model>();
   plikPlansz_.WczytajPlansze(nr, *nowy);
-  // The board file is read again for the next board; its tree is not kept
-  // through the game (about 10 MB for the kinds of several grids).
-  plikPlansz_.Zamknij();
   if (zapisana && IDGracza() != 0) plikZapisow_.WczytajZapisanaPlansze(nr, IDGracza(), *nowy);
   return nowy;
 }

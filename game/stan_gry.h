@@ -12,7 +12,7 @@ inline constexpr int KoniecGryKoniec = 3;  // KoniecGry at or above: the game is
 
 struct StanGry {
   int Rodzaj = 1;          // current kind 1..10
-  int RodzajWczytany = 0;  // kind whose board file is loaded, 0 none
+  int RodzajWczytany = 0;  // kind whose files the last board came from, 0 when they failed to open
   int IDGry = 0;           // position of the current board in the board list
   int KoniecListy = -1;    // last list position; -1 while the list is empty
   int ZbudowaneListy = 0;  // board lists built so far: a view of the list follows each new one

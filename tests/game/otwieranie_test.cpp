@@ -101,6 +101,7 @@ TEST_F(GraTestowa, UszkodzonaPlanszaNieZmieniaOtwartejGry) {
   Powiedziane();
   gra->WybierzRodzaj(9);
   EXPECT_THROW(gra->OtworzNowaGre(0), BladDanych);
+  EXPECT_TRUE(DostepTestowy::Plansze(*gra).Dokument().Pusty());  // its tree is not kept
   EXPECT_EQ(stan().EkranWyboru, 1);
   EXPECT_EQ(model().Plansza, przed.Plansza);
   EXPECT_EQ(model().Kwadrat, przed.Kwadrat);

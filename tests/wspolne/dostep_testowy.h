@@ -9,6 +9,7 @@ namespace tarsel {
 class DostepTestowy {
  public:
   static StanGry& Stan(Gra& gra) { return gra.stan_; }
+  static const PlikPlansz& Plansze(const Gra& gra) { return gra.plikPlansz_; }
 };
 
 }  // namespace tarsel
