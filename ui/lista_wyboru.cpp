@@ -21,6 +21,17 @@ void DoKoncaListy(const Gra& gra, StanOkna& okno) {
   if (koniec < okno.PoczatekListy + OstatniWiersz) okno.PoczatekListy = std::max(koniec - OstatniWiersz, 0);
 }
 
+// The knob at the selected position's share of the list.
+void UstawSuwak(const Gra& gra, StanOkna& okno) {
+  const StanGry& s = gra.stan();
+  if (s.KoniecListy <= 0) {
+    okno.PozycjaSuwaka = regiony::SuwakGora;
+    return;
+  }
+  const double p = s.IDGry * 100.0 / s.KoniecListy;
+  okno.PozycjaSuwaka = Zaokraglij(p * ZakresSuwaka / 100.0) + regiony::SuwakGora;
+}
+
 // The rows' entries read, the knob placed.
 void PokazWiersze(Gra& gra, StanOkna& okno) {
   gra.WczytajWiersze(okno.PoczatekListy);
@@ -83,16 +94,6 @@ void ListaGierWGore(Gra& gra, StanOkna& okno) {
   UstawSuwak(gra, okno);
 }
 
-void UstawSuwak(const Gra& gra, StanOkna& okno) {
-  const StanGry& s = gra.stan();
-  if (s.KoniecListy <= 0) {
-    okno.PozycjaSuwaka = regiony::SuwakGora;
-    return;
-  }
-  const double p = s.IDGry * 100.0 / s.KoniecListy;
-  okno.PozycjaSuwaka = Zaokraglij(p * ZakresSuwaka / 100.0) + regiony::SuwakGora;
-}
-
 void UstawGreWgSuwaka(Gra& gra, StanOkna& okno) {
   const double nr = (okno.PozycjaSuwaka - regiony::SuwakGora) * 100.0 / ZakresSuwaka *
                     std::max(gra.stan().KoniecListy, 0) / 100.0;
@@ -101,8 +102,8 @@ void UstawGreWgSuwaka(Gra& gra, StanOkna& okno) {
 
 void WylosujPlansze(Gra& gra, StanOkna& okno) {
   if (!gra.Losuj()) return;
-  const int r = gra.stan().IDGry, koniec = gra.stan().KoniecListy;
-  okno.PoczatekListy = koniec < r + OstatniWiersz ? std::max(koniec - OstatniWiersz, 0) : r;
+  okno.PoczatekListy = gra.stan().IDGry;
+  DoKoncaListy(gra, okno);
   PokazWiersze(gra, okno);
 }
 

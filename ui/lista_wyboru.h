@@ -20,8 +20,6 @@ void UstawNaPozycjiEx(Gra& gra, StanOkna& okno, int nr);
 // One position down or up, the rows scrolled when it leaves them.
 void ListaGierWDol(Gra& gra, StanOkna& okno);
 void ListaGierWGore(Gra& gra, StanOkna& okno);
-// The knob at the selected position's share of the list.
-void UstawSuwak(const Gra& gra, StanOkna& okno);
 // The position at the knob's share of the list (the nearest, halves to
 // even), scrolled as little as shows it.
 void UstawGreWgSuwaka(Gra& gra, StanOkna& okno);

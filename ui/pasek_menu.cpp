@@ -20,14 +20,15 @@ constexpr int PasekY = 2;
 void RysujMenuGry(const StanGry& s, const StanOkna& okno, Plotno& p) {
   p.Obraz(Lista::Drewno_menu, 1, 109, PasekY);
   p.Obraz(Lista::Drewno_menu, 28, 109, 20);
-  const bool wlaczone[] = {s.MenuOdNowa, s.MenuNowa,   s.MenuWczytaj,
-                           s.MenuZapisz, s.MenuDrukuj, PlanszaCzynna(s, okno)};
+  const auto wlaczone = WierszeMenuGryCzynne(s, okno);
   constexpr int y[] = {28, 58, 78, 98, 128, 158};
-  for (int n = 1; n <= 6; ++n) {
+  static_assert(std::size(y) == regiony::WierszeMenuGry);
+  for (int n = 1; n <= regiony::WierszeMenuGry; ++n) {
+    const auto i = static_cast<std::size_t>(n - 1);
     if (okno.PodswietlonyWiersz == n)
-      p.Obraz(Lista::Drewno_menu, 2 * n + 1, 114, y[n - 1]);
-    else if (wlaczone[n - 1])
-      p.Obraz(Lista::Drewno_menu, 2 * n + 2, 114, y[n - 1]);
+      p.Obraz(Lista::Drewno_menu, 2 * n + 1, 114, y[i]);
+    else if (wlaczone[i])
+      p.Obraz(Lista::Drewno_menu, 2 * n + 2, 114, y[i]);
   }
 }
 

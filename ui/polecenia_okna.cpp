@@ -59,6 +59,10 @@ void PolecenieZapisz(Gra& gra, StanOkna& okno) {
 
 bool PlanszaCzynna(const StanGry& s, const StanOkna& okno) { return s.WGrze() && okno.ZaslonaOtwartaCala(); }
 
+std::array<bool, regiony::WierszeMenuGry> WierszeMenuGryCzynne(const StanGry& s, const StanOkna& okno) {
+  return {s.MenuOdNowa, s.MenuNowa, s.MenuWczytaj, s.MenuZapisz, s.MenuDrukuj, PlanszaCzynna(s, okno)};
+}
+
 bool WybranaMaZapis(Gra& gra) {
   const int nr = gra.stan().IDGry;
   return gra.NaLiscie(nr) && gra.Wpis(nr).IL_ZAPISOW > 0;

@@ -3,6 +3,7 @@
 // and playing the board selected in the list.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "game/gra.h"
@@ -36,6 +37,8 @@ void PolecenieZapisz(Gra& gra, StanOkna& okno);
 // The buttons that need a game in progress with the board uncovered.
 bool PlanszaCzynna(const StanGry& s, const StanOkna& okno);
 inline bool PlanszaCzynna(const Gra& gra, const StanOkna& okno) { return PlanszaCzynna(gra.stan(), okno); }
+// Which rows of the game menu act, from the top.
+std::array<bool, regiony::WierszeMenuGry> WierszeMenuGryCzynne(const StanGry& s, const StanOkna& okno);
 
 // Whether the selected list entry has a saved game (false on an empty list).
 bool WybranaMaZapis(Gra& gra);

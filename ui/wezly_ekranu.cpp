@@ -198,12 +198,10 @@ Kontrolka OpiszPasek(const WidokCzytnika& w, Klucz k) {
     return Nowa(QAccessible::PopupMenu, "Gra", "Esc zwija menu.", {pierwszy.x1, pierwszy.x2, pierwszy.y1, ostatni.y2});
   }
   if (k.wezel == Wezel::WierszMenuGry) {
-    const bool wlaczone[] = {s.MenuOdNowa,  s.MenuNowa,   s.MenuWczytaj,
-                             s.MenuZapisz, s.MenuDrukuj, PlanszaCzynna(s, o)};
-    static_assert(std::size(wlaczone) == regiony::WierszeMenuGry);
+    const auto wlaczone = WierszeMenuGryCzynne(s, o);
     Kontrolka c = Napisana(QAccessible::MenuItem, WierszeMenu[static_cast<std::size_t>(k.i - 1)],
                            regiony::WierszMenuGryProstokat[k.i - 1]);
-    c.stan.disabled = !wlaczone[k.i - 1];
+    c.stan.disabled = !wlaczone[static_cast<std::size_t>(k.i - 1)];
     c.stan.hotTracked = w.okno.PodswietlonyWiersz == k.i;
     return c;
   }
