@@ -11,6 +11,7 @@
 #include "dialogs/poczatek_graczy.h"
 #include "folder_tymczasowy.h"
 #include "game/gra.h"
+#include "plansze_gry.h"
 #include "rozmowa_nagrywajaca.h"
 
 using namespace tarsel;
@@ -25,8 +26,7 @@ struct ZegarStaly : Zegar {
 
 TEST(PierwszyStart, ImieGraIPowrotJakoTenSamGracz) {
   FolderTymczasowy folder;
-  std::filesystem::create_directories(folder.Sciezka() / "program");
-  std::filesystem::copy(std::filesystem::path(TARSEL_PLANSZE_TESTOWE) / "Plansza", folder.Sciezka() / "program" / "Plansza");
+  testy::KopiujPlansze(folder.Sciezka());
   const Foldery foldery = UstalFoldery(folder.Sciezka() / "program", folder.Sciezka() / "dane");
   std::filesystem::create_directories(foldery.Danych);
   RozmowaNagrywajaca rozmowa;

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "board/generator_losowy.h"
-#include "board/solver.h"
 #include "data/foldery.h"
 #include "data/rozmowa.h"
 #include "game/zegar.h"
+#include "plansze_gry.h"
 #include "ui/glowna.h"
 #include "ui/klawisze_systemu.h"
 #include "ui/lista_obrazow.h"
@@ -20,12 +20,6 @@ namespace tarsel::testy {
 inline const ZestawObrazow& ObrazyGry() {
   static const ZestawObrazow obrazy = ZestawObrazow::Wczytaj(TARSEL_GAME_DIR);
   return obrazy;
-}
-
-// The fixture boards into <folder>/program/Plansza.
-inline void KopiujPlansze(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder / "program");
-  std::filesystem::copy(std::filesystem::path(TARSEL_PLANSZE_TESTOWE) / "Plansza", folder / "program" / "Plansza");
 }
 
 // The keyboard as the system holds it, set by the test.
@@ -57,15 +51,6 @@ inline std::unique_ptr<TGlowna> NoweOknoGry(const std::filesystem::path& folder,
   if (przedPokazaniem) przedPokazaniem(*glowna);
   glowna->Pokaz();
   return glowna;
-}
-
-// The solution of the open board, solved from its givens.
-inline Warstwa<int> RozwiazanieGry(const Gra& gra) {
-  auto kopia = std::make_unique<Model>(gra.model());
-  Solver s(*kopia);
-  s.Rodzaj = gra.stan().Rodzaj;
-  s.RozwiazOdStalych();
-  return kopia->Rozwiazanie;
 }
 
 }  // namespace tarsel::testy

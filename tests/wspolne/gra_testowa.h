@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "board/solver.h"
 #include "data/foldery.h"
 #include "data/plik_plansz.h"
 #include "data/statystyki.h"
@@ -20,13 +19,8 @@
 #include "dostep_testowy.h"
 #include "folder_tymczasowy.h"
 #include "game/gra.h"
+#include "plansze_gry.h"
 #include "rozmowa_nagrywajaca.h"
-
-// The folder holding the fixture Plansza/; a test target of another folder
-// points it here.
-#ifndef TARSEL_PLANSZE_TESTOWE
-#define TARSEL_PLANSZE_TESTOWE TARSEL_FIXTURES
-#endif
 
 struct ZegarReczny : tarsel::Zegar {
   std::int64_t teraz = 1'000'000;
@@ -41,9 +35,7 @@ class GraTestowa : public ::testing::Test {
   static constexpr int Srednich = 4;
 
   GraTestowa() {
-    std::filesystem::create_directories(folder.Sciezka() / "program");
-    std::filesystem::copy(std::filesystem::path(TARSEL_PLANSZE_TESTOWE) / "Plansza",
-                          folder.Sciezka() / "program" / "Plansza");
+    tarsel::testy::KopiujPlansze(folder.Sciezka());
     foldery = tarsel::UstalFoldery(folder.Sciezka() / "program", folder.Sciezka() / "dane");
     std::filesystem::create_directories(foldery.Danych);
     gra = std::make_unique<tarsel::Gra>(foldery, rozmowa, zegar, los);
@@ -75,14 +67,7 @@ class GraTestowa : public ::testing::Test {
   }
 
   // The solution of the open board, solved from its givens.
-  tarsel::Warstwa<int> Rozwiazanie() {
-    auto kopia = std::make_unique<tarsel::Model>(model());
-    tarsel::Solver s(*kopia);
-    s.Rodzaj = stan().Rodzaj;
-    s.RozwiazOdStalych();
-    EXPECT_FALSE(s.Przerwij);
-    return kopia->Rozwiazanie;
-  }
+  tarsel::Warstwa<int> Rozwiazanie() { return tarsel::testy::RozwiazanieGry(*gra); }
 
   // The empty live cells of the open board in board order.
   std::vector<tarsel::Pole> PustePola() {
